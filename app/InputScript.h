@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/input/Input.h"
+
+namespace app {
+
+// A timed input script: one action per line, `<seconds> <action> [args]`, seconds of unscaled
+// time since the start; `#` starts a comment; blank lines are ignored.
+//
+//   key-down KEY | key-up KEY | key KEY      KEY by SDL name: G, J, 1, Keypad 1, Left, Space
+//   pointer-down X Y | pointer-move X Y | pointer-up X Y   X, Y in 0 .. 1 from the top left
+//   screenshot FILE
+//   host OBJECT METHOD ARG                    a host callback, delivered as the host would
+//   quit
+struct ScriptAction {
+  enum class Kind {
+    KeyDown,
+    KeyUp,
+    KeyTap,
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    Screenshot,
+    Host,
+    Quit
+  };
+  double at = 0;
+  Kind kind = Kind::Quit;
+  eng::Input::Key key = SDL_SCANCODE_UNKNOWN;
+  eng::Vec2 point;
+  std::string text;    // screenshot file, or the host callback's object
+  std::string method;  // host callback
+  std::string arg;     // host callback
+  int line = 0;
+};
+
+struct ScriptError {
+  int line = 0;
+  std::string message;
+};
+
+// Parses a whole script; actions come out in time order (stable for equal times). A malformed
+// line throws ScriptError with its number.
+std::vector<ScriptAction> ParseScript(const std::string& text);
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The command line of the windfist program.
+struct Options {
+  bool help = false;
+  bool headless = false;
+  std::optional<long long> frames;
+  std::optional<double> seconds;
+  std::string dataDir;
+  std::string resourcesDir;
+  std::optional<unsigned long long> seed;
+  std::string scene;
+  std::optional<int> level;
+  std::string scriptFile;
+  std::string logFile;
+  std::string screenshotFile;
+};
+
+// Thrown for a bad command line; its text is the one-line error to print.
+struct OptionsError {
+  std::string message;
+};
+
+Options ParseOptions(const std::vector<std::string>& args);
+std::string HelpText();
+
+}  // namespace app

@@ -1,0 +1,176 @@
+#include "app/Runner.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "app/Frontend.h"
+#include "app/GameStart.h"
+#include "app/InputScript.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+
+namespace app {
+namespace {
+
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+bool ReadFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream text;
+  text << in.rdbuf();
+  out = text.str();
+  return true;
+}
+
+// Plays the script's actions as their times come; a tapped key is released one frame later.
+class ScriptPlayer {
+ public:
+  explicit ScriptPlayer(std::vector<ScriptAction> actions) : actions_(std::move(actions)) {}
+
+  // Applies the actions that are due; returns false when the script quits.
+  bool Apply(double now, Frontend& frontend) {
+    for (auto key : releaseNextFrame_) eng::Input::KeyEvent(key, false);
+    releaseNextFrame_.clear();
+    while (next_ < actions_.size() && actions_[next_].at <= now + 1e-9) {
+      const ScriptAction& a = actions_[next_++];
+      if (!ApplyOne(a, frontend)) return false;
+    }
+    return true;
+  }
+  // Screenshots are taken after the frame they are due in has been drawn.
+  void TakeScreenshots(Frontend& frontend) {
+    for (auto& file : screenshots_) frontend.SaveScreenshot(file);
+    screenshots_.clear();
+  }
+
+ private:
+  bool ApplyOne(const ScriptAction& a, Frontend&) {
+    using K = ScriptAction::Kind;
+    switch (a.kind) {
+      case K::KeyDown:
+        eng::Input::KeyEvent(a.key, true);
+        break;
+      case K::KeyUp:
+        eng::Input::KeyEvent(a.key, false);
+        break;
+      case K::KeyTap:
+        eng::Input::KeyEvent(a.key, true);
+        releaseNextFrame_.push_back(a.key);
+        break;
+      case K::PointerDown:
+        eng::Input::PointerEvent(eng::Input::PointerAction::Down, a.point);
+        break;
+      case K::PointerMove:
+        eng::Input::PointerEvent(eng::Input::PointerAction::Move, a.point);
+        break;
+      case K::PointerUp:
+        eng::Input::PointerEvent(eng::Input::PointerAction::Up, a.point);
+        break;
+      case K::Screenshot:
+        screenshots_.push_back(a.text);
+        break;
+      case K::Host:
+        DeliverHostCallback(a);
+        break;
+      case K::Quit:
+        return false;
+    }
+    return true;
+  }
+
+  static void DeliverHostCallback(const ScriptAction& a) {
+    eng::GameObject* target = eng::GameObject::Find(a.text);
+    if (!target || !target->SendMessage(a.method, a.arg)) {
+      eng::log::Error("host callback " + a.text + "." + a.method + " found no receiver");
+    }
+  }
+
+  std::vector<ScriptAction> actions_;
+  size_t next_ = 0;
+  std::vector<eng::Input::Key> releaseNextFrame_;
+  std::vector<std::string> screenshots_;
+};
+
+int Fail(const std::string& message) {
+  std::cerr << "windfist: " << message << "\n";
+  return 2;
+}
+
+}  // namespace
+
+int Run(const Options& options) {
+  if (!options.logFile.empty() && !eng::log::OpenFile(options.logFile)) {
+    return Fail("cannot write the log file '" + options.logFile + "'");
+  }
+  std::vector<ScriptAction> script;
+  if (!options.scriptFile.empty()) {
+    std::string text;
+    if (!ReadFile(options.scriptFile, text)) {
+      return Fail("cannot read the script '" + options.scriptFile + "'");
+    }
+    try {
+      script = ParseScript(text);
+    } catch (const ScriptError& e) {
+      return Fail(options.scriptFile + ":" + std::to_string(e.line) + ": " + e.message);
+    }
+  }
+  if (!options.resourcesDir.empty()) eng::Resources::SetRoot(options.resourcesDir);
+  if (options.seed) eng::Random::Seed(*options.seed);
+
+  std::unique_ptr<Frontend> frontend;
+  if (!options.headless) {
+    std::string why;
+    frontend = MakeWindowFrontend(why);
+    if (!frontend) {
+      std::cerr << "windfist: no display (" << why << "): running headless\n";
+    }
+  }
+  if (!frontend) frontend = MakeHeadlessFrontend();
+
+  eng::World& world = eng::World::Instance();
+  eng::Scenes::Install();
+  std::string error;
+  if (!StartGame(options, error)) return Fail(error);
+
+  ScriptPlayer player(std::move(script));
+  auto last = std::chrono::steady_clock::now();
+  bool running = true;
+  while (running) {
+    eng::Input::BeginFrame();
+    if (!frontend->PumpEvents()) break;
+    if (!player.Apply(eng::Time::unscaledTime(), *frontend)) break;
+
+    float dt = kHeadlessFrame;
+    if (frontend->realTime()) {
+      auto now = std::chrono::steady_clock::now();
+      dt = std::chrono::duration<float>(now - last).count();
+      last = now;
+    }
+    world.Tick(dt);
+    frontend->Present();
+    player.TakeScreenshots(*frontend);
+
+    if (options.frames && eng::Time::frameCount() >= *options.frames) running = false;
+    if (options.seconds && eng::Time::time() >= *options.seconds - 1e-9) running = false;
+  }
+  if (!options.screenshotFile.empty()) frontend->SaveScreenshot(options.screenshotFile);
+  eng::log::Event("quit");
+  world.Clear();
+  frontend.reset();
+  eng::log::Close();
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/Options.h"
+
+namespace app {
+
+// Runs the game as the options say, until the player quits, the script quits or a bound of
+// frames or seconds is reached. Returns the process exit status: 0, or 2 for a bad command
+// line, script or missing file (after a one-line error on standard error).
+int Run(const Options& options);
+
+}  // namespace app

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <variant>
+
+namespace eng {
+
+// The one argument a method called by name may take: none, an int, a float or a string (as
+// animation events, timers and host callbacks pass them).
+using MessageArg = std::variant<std::monostate, int, float, std::string>;
+
+using Method = std::function<void(const MessageArg&)>;
+
+// Converts an argument for a method that takes an int or a float; a string where a number is
+// expected is a Fault.
+int MessageInt(const MessageArg& arg);
+float MessageFloat(const MessageArg& arg);
+std::string MessageString(const MessageArg& arg);
+
+}  // namespace eng

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "engine/core/Fault.h"
+
+namespace eng {
+
+// A weak handle to a scene object or component. It reads as empty once its target has been
+// destroyed (at the end of the frame its destruction was asked for); using an empty handle
+// throws a Fault instead of touching freed memory. Lists of scene objects hold these, never raw
+// or owning pointers.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}  // NOLINT: an empty handle reads like a null pointer
+  Ref(const std::shared_ptr<T>& target) : target_(target) {}  // NOLINT
+  // From a pointer to a live target (as returned by GetComponent): the target must be owned by
+  // the engine, which every object and component is.
+  Ref(T* target) {  // NOLINT
+    if (target) target_ = std::static_pointer_cast<T>(target->shared_from_this());
+  }
+  template <class U>
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+      : target_(other.weak()) {}  // NOLINT
+
+  T* get() const { return target_.lock().get(); }
+  bool alive() const { return !target_.expired(); }
+  explicit operator bool() const { return alive(); }
+
+  T* operator->() const { return &Require(); }
+  T& operator*() const { return Require(); }
+
+  void reset() { target_.reset(); }
+  const std::weak_ptr<T>& weak() const { return target_; }
+
+  bool operator==(const Ref& o) const { return get() == o.get(); }
+  bool operator==(std::nullptr_t) const { return !alive(); }
+  bool operator==(const T* o) const { return get() == o; }
+
+ private:
+  T& Require() const {
+    T* p = target_.lock().get();
+    if (!p) throw Fault(std::string("use of a destroyed or empty reference"));
+    return *p;
+  }
+
+  std::weak_ptr<T> target_;
+};
+
+}  // namespace eng

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// A background scene load: progress rises towards 0.9 while the scene is prepared and stops
+// there until activation is allowed; the scene then replaces the current one at the end of that
+// frame, progress reaches 1 and the operation is done.
+struct SceneLoad {
+  int sceneId = -1;
+  float progress = 0;
+  bool allowSceneActivation = true;
+  bool isDone = false;
+};
+
+// Scenes by id, each built by a registered builder function. Loads take effect after the
+// current frame: every object not kept through loads is destroyed, then the builder runs.
+class Scenes {
+ public:
+  using Builder = std::function<void()>;
+
+  static bool Register(int id, const std::string& name, Builder builder);
+  static bool Exists(int id);
+  // The id of a scene by its name or its number as text; -1 when there is none.
+  static int IdOf(const std::string& nameOrId);
+  static std::string NameOf(int id);
+
+  // Replaces the scene at the end of this frame. An unknown id is a Fault.
+  static void Load(int id);
+  static std::shared_ptr<SceneLoad> LoadAsync(int id);
+  static int ActiveSceneId() { return activeId_; }
+  static std::string ActiveSceneName() { return NameOf(activeId_); }
+
+  // Connects the scene manager to the world's frame loop; the program and tests call it once.
+  static void Install();
+  // Forgets the active scene and any pending load (tests).
+  static void Reset();
+
+ private:
+  static void EndOfFrame();
+  static void Activate(int id);
+
+  static inline int activeId_ = -1;
+  static inline int pendingId_ = -1;
+  static inline std::vector<std::shared_ptr<SceneLoad>> loads_;
+};
+
+}  // namespace eng

@@ -1,0 +1,24 @@
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+namespace eng {
+
+void Time::BeginFrame(float realSeconds) {
+  unscaledDeltaTime_ = std::clamp(realSeconds, 0.0f, kMaximumDeltaTime);
+  deltaTime_ = unscaledDeltaTime_ * timeScale_;
+  unscaledTime_ += unscaledDeltaTime_;
+  time_ += deltaTime_;
+}
+
+void Time::Reset() {
+  deltaTime_ = 0;
+  unscaledDeltaTime_ = 0;
+  time_ = 0;
+  unscaledTime_ = 0;
+  frameCount_ = 0;
+  timeScale_ = 1;
+  inFixedStep_ = false;
+}
+
+}  // namespace eng

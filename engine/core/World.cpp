@@ -1,0 +1,498 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+
+void ReportFault(std::string_view object, std::string_view component, std::string_view callback,
+                 std::string_view what) {
+  log::Event("fault", {{"object", std::string(object)},
+                       {"component", std::string(component)},
+                       {"callback", std::string(callback)},
+                       {"what", std::string(what)}});
+}
+
+void ReportFault(const Component* component, std::string_view callback, std::string_view what) {
+  std::string object = "-";
+  std::string type = "-";
+  if (component) {
+    type = component->TypeName();
+    try {
+      object = component->gameObject().name();
+    } catch (const Fault&) {
+    }
+  }
+  ReportFault(object, type, callback, what);
+}
+
+World& World::Instance() {
+  static World world;
+  return world;
+}
+
+// ---- objects ------------------------------------------------------------------------------
+
+GameObject& World::CreateObject(std::string name, Transform* parent) {
+  auto object = std::make_shared<GameObject>(*this, std::move(name));
+  objects_.push_back(object);
+  if (parent) object->transform().SetParent(parent, false);
+  if (building_ > 0) pendingRefresh_.push_back(object);
+  return *object;
+}
+
+void World::Destroy(GameObject& object, float delay) {
+  if (delay > 0) {
+    delayedDestroys_.push_back({object.weak_from_this(), delay});
+    return;
+  }
+  std::vector<Transform*> stack{&object.transform()};
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    t->gameObject().destroyRequested_ = true;
+    for (Transform* child : t->children()) stack.push_back(child);
+  }
+  destroysPending_ = true;
+}
+
+void World::Destroy(Component& component) {
+  component.destroyRequested_ = true;
+  destroysPending_ = true;
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+  object.transform().root().gameObject().keepOnLoad_ = true;
+}
+
+void World::DestroyImmediate(GameObject& object) {
+  Destroy(object);
+  DestroyTree(object);
+}
+
+GameObject* World::Find(std::string_view path) const {
+  if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  size_t slash = path.find('/');
+  if (slash == std::string_view::npos) {
+    for (auto& o : objects_) {
+      if (o->name_ == path && !o->destroyRequested_ && o->activeInHierarchy()) return o.get();
+    }
+    return nullptr;
+  }
+  std::string_view rootName = path.substr(0, slash);
+  for (auto& o : objects_) {
+    if (o->transform_.parent() || o->name_ != rootName || o->destroyRequested_) continue;
+    Transform* found = o->transform_.Find(path.substr(slash + 1));
+    if (found && found->gameObject().activeInHierarchy()) return &found->gameObject();
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> World::Roots() const {
+  std::vector<GameObject*> out;
+  for (auto& o : objects_) {
+    if (!o->transform_.parent() && !o->destroyRequested_) out.push_back(o.get());
+  }
+  return out;
+}
+
+// ---- lifecycle ----------------------------------------------------------------------------
+
+void World::EndBuild(GameObject& root) {
+  pendingRefresh_.push_back(root.weak_from_this());
+  if (--building_ > 0) return;
+  auto pending = std::move(pendingRefresh_);
+  pendingRefresh_.clear();
+  for (auto& weak : pending) {
+    if (auto object = weak.lock()) Refresh(*object);
+  }
+}
+
+void World::Refresh(GameObject& object) {
+  if (building_ > 0) return;
+  Transform* parent = object.transform().parent();
+  RefreshTree(object, parent ? parent->gameObject().activeInHierarchy() : true);
+}
+
+void World::RefreshTree(GameObject& object, bool parentActive) {
+  if (object.destroyRequested_) return;
+  bool active = parentActive && object.activeSelf_;
+  // Callbacks may add components or children: walk copies.
+  auto components = object.components_;
+  for (auto& c : components) RefreshComponent(*c, active);
+  auto children = object.transform_.children();
+  for (Transform* child : children) {
+    if (child->parent() == &object.transform_) RefreshTree(child->gameObject(), active);
+  }
+}
+
+void World::RefreshComponent(Component& c, bool active) {
+  if (c.destroyRequested_) return;
+  if (active && !c.awoken_) {
+    c.awoken_ = true;
+    Guarded(&c, "Awake", [&] { c.Awake(); });
+  }
+  // Awake may have changed the state: read it again.
+  active = active && c.owner_->activeInHierarchy();
+  bool on = active && c.enabled_ && !c.destroyRequested_;
+  if (on && !c.enabledNow_) {
+    c.enabledNow_ = true;
+    Guarded(&c, "OnEnable", [&] { c.OnEnable(); });
+  } else if (!on && c.enabledNow_) {
+    c.enabledNow_ = false;
+    Guarded(&c, "OnDisable", [&] { c.OnDisable(); });
+  }
+  if (!active) StopRoutines(c);
+}
+
+void World::OnComponentAttached(Component& component) {
+  components_.push_back(&component);
+  if (building_ > 0) return;
+  if (component.owner_->activeInHierarchy()) RefreshComponent(component, true);
+}
+
+void World::RunStarts() {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (!c || c->started_ || !c->enabledNow_ || c->destroyRequested_) continue;
+    c->started_ = true;
+    Guarded(c, "Start", [c] { c->Start(); });
+  }
+}
+
+void World::ForEachLive(const char* callback, void (Component::*fn)()) {
+  // Components added during the walk join from the next frame on.
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c || !c->started_ || !c->enabledNow_ || c->destroyRequested_) continue;
+    Guarded(c, callback, [c, fn] { (c->*fn)(); });
+  }
+}
+
+// ---- the frame ----------------------------------------------------------------------------
+
+void World::Tick(float realSeconds) {
+  Time::BeginFrame(realSeconds);
+  RunStarts();
+  RunPhysicsSteps();
+  RunStarts();
+  ForEachLive("Update", &Component::Update);
+  RunTimers();
+  RunRoutines();
+  for (size_t i = 0; i < systems_.size(); ++i) {
+    auto system = systems_[i];
+    GuardedNamed("-", "system", "Frame", [&] { system->Frame(); });
+  }
+  ForEachLive("LateUpdate", &Component::LateUpdate);
+  for (size_t i = 0; i < systems_.size(); ++i) {
+    auto system = systems_[i];
+    GuardedNamed("-", "system", "LateFrame", [&] { system->LateFrame(); });
+  }
+  EndOfFrame();
+}
+
+void World::RunPhysicsSteps() {
+  // Never more than a few steps a frame, so a slow frame cannot snowball into slower ones.
+  constexpr int kMaxStepsPerFrame = 8;
+  physicsAccumulator_ += Time::deltaTime();
+  int steps = 0;
+  while (physicsAccumulator_ + 1e-7 >= Time::kFixedDeltaTime && steps < kMaxStepsPerFrame) {
+    physicsAccumulator_ -= Time::kFixedDeltaTime;
+    ++steps;
+    Time::SetInFixedStep(true);
+    ForEachLive("FixedUpdate", &Component::FixedUpdate);
+    for (size_t i = 0; i < systems_.size(); ++i) {
+      auto system = systems_[i];
+      GuardedNamed("-", "system", "PhysicsStep", [&] { system->PhysicsStep(); });
+    }
+    Time::SetInFixedStep(false);
+  }
+  if (steps == kMaxStepsPerFrame) physicsAccumulator_ = 0;
+}
+
+void World::EndOfFrame() {
+  double dt = Time::deltaTime();
+  for (size_t i = 0; i < delayedDestroys_.size(); ++i) {
+    auto& d = delayedDestroys_[i];
+    d.remaining -= dt;
+    if (d.remaining > 1e-9) continue;
+    if (auto object = d.object.lock()) Destroy(*object);
+    d.object.reset();
+  }
+  std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return d.object.expired(); });
+  ApplyDestructions();
+  if (endOfFrameHook_) {
+    auto hook = endOfFrameHook_;
+    GuardedNamed("-", "scenes", "EndOfFrame", hook);
+    ApplyDestructions();
+  }
+  Compact();
+  Time::EndFrame();
+}
+
+void World::ApplyDestructions() {
+  // OnDestroy may destroy more: go on until nothing is pending.
+  for (int round = 0; destroysPending_ && round < 16; ++round) {
+    destroysPending_ = false;
+    std::vector<std::shared_ptr<GameObject>> roots;
+    std::vector<Component*> components;
+    for (auto& o : objects_) {
+      Transform* parent = o->transform_.parent();
+      if (o->destroyRequested_ && (!parent || !parent->gameObject().destroyRequested_)) {
+        roots.push_back(o);
+      } else if (!o->destroyRequested_) {
+        for (auto& c : o->components_)
+          if (c->destroyRequested_) components.push_back(c.get());
+      }
+    }
+    for (Component* c : components) DestroyComponentNow(*c);
+    for (auto& root : roots) DestroyTree(*root);
+  }
+}
+
+void World::DestroyTree(GameObject& object) {
+  std::vector<GameObject*> tree;
+  std::vector<Transform*> stack{&object.transform()};
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    tree.push_back(&t->gameObject());
+    for (auto it = t->children().rbegin(); it != t->children().rend(); ++it) stack.push_back(*it);
+  }
+  for (GameObject* o : tree) {
+    o->destroyRequested_ = true;
+    for (auto& c : o->components_) {
+      if (c->enabledNow_) {
+        c->enabledNow_ = false;
+        Guarded(c.get(), "OnDisable", [&] { c->OnDisable(); });
+      }
+    }
+  }
+  for (GameObject* o : tree) {
+    for (auto& c : o->components_) {
+      StopRoutines(*c);
+      if (c->awoken_) {
+        c->awoken_ = false;
+        Guarded(c.get(), "OnDestroy", [&] { c->OnDestroy(); });
+      }
+      ForgetComponent(*c);
+    }
+  }
+  object.transform().Detach();
+  std::unordered_set<GameObject*> doomed(tree.begin(), tree.end());
+  // Keep the objects alive until they are out of the list: their destructors free the
+  // components, and every Ref to them reads as empty from here on.
+  std::vector<std::shared_ptr<GameObject>> keep;
+  keep.reserve(tree.size());
+  std::erase_if(objects_, [&](const std::shared_ptr<GameObject>& o) {
+    if (!doomed.count(o.get())) return false;
+    keep.push_back(o);
+    return true;
+  });
+  std::erase_if(pendingRefresh_, [](auto& w) { return w.expired(); });
+}
+
+void World::DestroyComponentNow(Component& component) {
+  if (component.enabledNow_) {
+    component.enabledNow_ = false;
+    Guarded(&component, "OnDisable", [&] { component.OnDisable(); });
+  }
+  StopRoutines(component);
+  if (component.awoken_) {
+    component.awoken_ = false;
+    Guarded(&component, "OnDestroy", [&] { component.OnDestroy(); });
+  }
+  ForgetComponent(component);
+  auto& list = component.owner_->components_;
+  std::erase_if(list, [&](const std::shared_ptr<Component>& c) { return c.get() == &component; });
+}
+
+void World::ForgetComponent(const Component& c) {
+  auto it = std::find(components_.begin(), components_.end(), &c);
+  if (it != components_.end()) *it = nullptr;
+}
+
+void World::Compact() {
+  std::erase(components_, nullptr);
+  std::erase_if(timers_, [](const Timer& t) { return t.cancelled || t.owner.expired(); });
+  std::erase_if(routines_, [](const RoutineHandle& r) { return r->finished; });
+}
+
+void World::Clear() {
+  auto roots = Roots();
+  std::vector<std::weak_ptr<GameObject>> weak;
+  for (GameObject* r : roots) weak.push_back(r->weak_from_this());
+  for (auto& w : weak) {
+    if (auto o = w.lock()) DestroyTree(*o);
+  }
+  objects_.clear();
+  components_.clear();
+  timers_.clear();
+  for (auto& r : routines_) r->finished = true;
+  routines_.clear();
+  delayedDestroys_.clear();
+  pendingRefresh_.clear();
+  physicsAccumulator_ = 0;
+  building_ = 0;
+  destroysPending_ = false;
+  for (auto& s : systems_) s->Clear();
+}
+
+void World::ClearScene() {
+  std::vector<std::weak_ptr<GameObject>> doomed;
+  for (GameObject* r : Roots()) {
+    if (!r->keepOnLoad_) doomed.push_back(r->weak_from_this());
+  }
+  for (auto& w : doomed) {
+    if (auto o = w.lock()) DestroyImmediate(*o);
+  }
+  delayedDestroys_.clear();
+}
+
+// ---- systems ------------------------------------------------------------------------------
+
+void World::AddSystem(std::shared_ptr<System> system) {
+  systems_.push_back(std::move(system));
+  std::stable_sort(systems_.begin(), systems_.end(),
+                   [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
+}
+
+void World::RemoveSystem(const System& system) {
+  std::erase_if(systems_, [&](const auto& s) { return s.get() == &system; });
+}
+
+// ---- timers -------------------------------------------------------------------------------
+
+void World::AddTimer(Component& owner, const std::string& method, float delay, float interval) {
+  if (!owner.HasMethod(method)) {
+    throw Fault("timer for '" + method + "': " + owner.TypeName() + " has no such method");
+  }
+  timers_.push_back({owner.weak_from_this(), method, std::max(0.0f, delay), interval, false});
+}
+
+void World::CancelTimers(const Component& owner, const std::string* method) {
+  for (auto& t : timers_) {
+    if (t.owner.lock().get() == &owner && (!method || t.method == *method)) t.cancelled = true;
+  }
+}
+
+bool World::HasTimer(const Component& owner, const std::string& method) const {
+  for (auto& t : timers_) {
+    if (!t.cancelled && t.method == method && t.owner.lock().get() == &owner) return true;
+  }
+  return false;
+}
+
+void World::RunTimers() {
+  double dt = Time::deltaTime();
+  size_t n = timers_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (timers_[i].cancelled) continue;
+    auto owner = timers_[i].owner.lock();
+    if (!owner || owner->destroyRequested_) {
+      timers_[i].cancelled = true;
+      continue;
+    }
+    timers_[i].remaining -= dt;
+    if (timers_[i].remaining > 1e-6) continue;
+    std::string method = timers_[i].method;
+    if (timers_[i].interval < 0) {
+      timers_[i].cancelled = true;
+    } else {
+      timers_[i].remaining = std::max(timers_[i].remaining + timers_[i].interval, 0.0);
+    }
+    // The call may add timers (and so move the vector): nothing of it is held across.
+    Guarded(owner.get(), method, [&] { owner->CallMethod(method); });
+  }
+}
+
+// ---- routines -----------------------------------------------------------------------------
+
+RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
+  auto state = std::make_shared<RoutineState>();
+  state->owner = owner.weak_from_this();
+  state->routine = std::move(routine);
+  if (!state->routine.valid()) {
+    state->finished = true;
+    return state;
+  }
+  if (!owner.gameObject().activeInHierarchy()) {
+    state->finished = true;
+    throw Fault("routine on inactive object '" + owner.gameObject().name() + "'");
+  }
+  routines_.push_back(state);
+  ResumeRoutine(*state);
+  return state;
+}
+
+void World::StopRoutine(const RoutineHandle& handle) {
+  if (handle) handle->finished = true;
+}
+
+void World::StopRoutines(const Component& owner) {
+  for (auto& r : routines_) {
+    if (!r->finished && r->owner.lock().get() == &owner) r->finished = true;
+  }
+}
+
+void World::ResumeRoutine(RoutineState& state) {
+  auto handle = state.routine.handle();
+  handle.resume();
+  auto& promise = handle.promise();
+  if (promise.error) {
+    std::exception_ptr error = promise.error;
+    promise.error = nullptr;
+    state.finished = true;
+    auto owner = state.owner.lock();
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+      ReportFault(owner.get(), "routine", e.what());
+    } catch (...) {
+      ReportFault(owner.get(), "routine", "unknown exception");
+    }
+  }
+  if (handle.done()) state.finished = true;
+}
+
+void World::RunRoutines() {
+  size_t n = routines_.size();
+  for (size_t i = 0; i < n; ++i) {
+    RoutineHandle state = routines_[i];
+    if (state->finished) continue;
+    auto owner = state->owner.lock();
+    if (!owner || owner->destroyRequested_ || !owner->gameObject().activeInHierarchy()) {
+      state->finished = true;
+      continue;
+    }
+    RoutineWait& wait = state->routine.handle().promise().wait;
+    if (wait.sinceFrame == Time::frameCount()) continue;
+    bool ready = false;
+    switch (wait.kind) {
+      case RoutineWait::Kind::NextFrame:
+        ready = true;
+        break;
+      case RoutineWait::Kind::ScaledSeconds:
+        wait.remaining -= Time::deltaTime();
+        ready = wait.remaining <= 1e-6;
+        break;
+      case RoutineWait::Kind::UnscaledSeconds:
+        wait.remaining -= Time::unscaledDeltaTime();
+        ready = wait.remaining <= 1e-6;
+        break;
+      case RoutineWait::Kind::Until:
+        Guarded(owner.get(), "routine", [&] { ready = !wait.condition || wait.condition(); });
+        break;
+      case RoutineWait::Kind::Other:
+        ready = !wait.other || wait.other->finished;
+        break;
+    }
+    if (ready) ResumeRoutine(*state);
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,23 @@
+# Runs the program headless for 600 frames with an event log, then a script with a malformed
+# line: the first must exit 0 and log a scene load, the second exit 2 naming the line.
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${WINDFIST} --headless --frames 600 --log ${OUT}/run.log
+                        --data-dir ${OUT}/data
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "headless run exited ${status}")
+endif()
+file(READ ${OUT}/run.log log)
+if(NOT log MATCHES "scene.load id=")
+  message(FATAL_ERROR "no scene.load line in the log:\n${log}")
+endif()
+
+file(WRITE ${OUT}/bad.txt "# a script\n0.5 key G\n1.0 jump high\n")
+execute_process(COMMAND ${WINDFIST} --headless --script ${OUT}/bad.txt
+                RESULT_VARIABLE status ERROR_VARIABLE err)
+if(NOT status EQUAL 2)
+  message(FATAL_ERROR "malformed script exited ${status}, expected 2")
+endif()
+if(NOT err MATCHES "bad.txt:3:")
+  message(FATAL_ERROR "the error does not name line 3: ${err}")
+endif()
