@@ -18,6 +18,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/files/Files.h"
 #include "engine/input/Input.h"
 
 namespace app {
@@ -128,6 +129,7 @@ int Run(const Options& options) {
   }
   if (!options.resourcesDir.empty()) eng::Resources::SetRoot(options.resourcesDir);
   if (options.seed) eng::Random::Seed(*options.seed);
+  if (!options.dataDir.empty()) eng::files::SetPersistentDataPath(options.dataDir);
 
   std::unique_ptr<Frontend> frontend;
   if (!options.headless) {

@@ -35,19 +35,19 @@ std::string Component::TypeName() const {
   return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
-void Component::RegisterMethod(const std::string& name, std::function<void()> fn) {
+void Component::RegisterVoid(const std::string& name, std::function<void()> fn) {
   methods_[name] = [fn = std::move(fn)](const MessageArg&) { fn(); };
 }
 
-void Component::RegisterMethod(const std::string& name, std::function<void(int)> fn) {
+void Component::RegisterInt(const std::string& name, std::function<void(int)> fn) {
   methods_[name] = [fn = std::move(fn)](const MessageArg& a) { fn(MessageInt(a)); };
 }
 
-void Component::RegisterMethod(const std::string& name, std::function<void(float)> fn) {
+void Component::RegisterFloat(const std::string& name, std::function<void(float)> fn) {
   methods_[name] = [fn = std::move(fn)](const MessageArg& a) { fn(MessageFloat(a)); };
 }
 
-void Component::RegisterMethod(const std::string& name,
+void Component::RegisterString(const std::string& name,
                                std::function<void(const std::string&)> fn) {
   methods_[name] = [fn = std::move(fn)](const MessageArg& a) { fn(MessageString(a)); };
 }

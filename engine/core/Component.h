@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <unordered_map>
 
 #include "engine/core/Message.h"
@@ -10,6 +12,24 @@
 #include "engine/core/Routine.h"
 
 namespace eng {
+
+namespace detail {
+// The parameter list of a lambda, a function object or a function pointer.
+template <class T>
+struct CallableArgs : CallableArgs<decltype(&T::operator())> {};
+template <class C, class R, class... A>
+struct CallableArgs<R (C::*)(A...) const> {
+  using type = std::tuple<A...>;
+};
+template <class C, class R, class... A>
+struct CallableArgs<R (C::*)(A...)> {
+  using type = std::tuple<A...>;
+};
+template <class R, class... A>
+struct CallableArgs<R (*)(A...)> {
+  using type = std::tuple<A...>;
+};
+}  // namespace detail
 
 class GameObject;
 class Transform;
@@ -49,11 +69,26 @@ class Component : public std::enable_shared_from_this<Component> {
   bool isActiveAndEnabled() const { return enabledNow_; }
   std::string TypeName() const;
 
-  // Methods callable by name (animation events, timers, host callbacks, SendMessage).
-  void RegisterMethod(const std::string& name, std::function<void()> fn);
-  void RegisterMethod(const std::string& name, std::function<void(int)> fn);
-  void RegisterMethod(const std::string& name, std::function<void(float)> fn);
-  void RegisterMethod(const std::string& name, std::function<void(const std::string&)> fn);
+  // Methods callable by name (animation events, timers, host callbacks, SendMessage): a
+  // callable taking nothing, an int, a float or a string.
+  template <class F>
+  void RegisterMethod(const std::string& name, F fn) {
+    using Args = typename detail::CallableArgs<F>::type;
+    if constexpr (std::tuple_size_v<Args> == 0) {
+      RegisterVoid(name, std::move(fn));
+    } else {
+      static_assert(std::tuple_size_v<Args> == 1, "a method by name takes at most one argument");
+      using A = std::decay_t<std::tuple_element_t<0, Args>>;
+      if constexpr (std::is_same_v<A, int>) {
+        RegisterInt(name, std::move(fn));
+      } else if constexpr (std::is_same_v<A, float>) {
+        RegisterFloat(name, std::move(fn));
+      } else {
+        static_assert(std::is_same_v<A, std::string>, "argument must be int, float or string");
+        RegisterString(name, std::move(fn));
+      }
+    }
+  }
   bool HasMethod(const std::string& name) const { return methods_.count(name) != 0; }
   // Calls a registered method; false when this component has none of that name.
   bool CallMethod(const std::string& name, const MessageArg& arg = {});
@@ -74,9 +109,11 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The base versions do nothing and mark the component so the frame loop stops calling them:
+  // a component pays only for the per-frame callbacks it overrides.
+  virtual void FixedUpdate() { skip_ |= kSkipFixedUpdate; }
+  virtual void Update() { skip_ |= kSkipUpdate; }
+  virtual void LateUpdate() { skip_ |= kSkipLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
@@ -90,12 +127,20 @@ class Component : public std::enable_shared_from_this<Component> {
   friend class GameObject;
   friend class World;
 
+  void RegisterVoid(const std::string& name, std::function<void()> fn);
+  void RegisterInt(const std::string& name, std::function<void(int)> fn);
+  void RegisterFloat(const std::string& name, std::function<void(float)> fn);
+  void RegisterString(const std::string& name, std::function<void(const std::string&)> fn);
+
   GameObject* owner_ = nullptr;  // the owning object outlives its components
   bool enabled_ = true;
   bool awoken_ = false;
   bool enabledNow_ = false;
   bool started_ = false;
   bool destroyRequested_ = false;
+  bool dead_ = false;  // destroyed; kept in memory until the frame's end, never called again
+  static constexpr unsigned kSkipFixedUpdate = 1, kSkipUpdate = 2, kSkipLateUpdate = 4;
+  unsigned skip_ = 0;
   std::unordered_map<std::string, Method> methods_;
 };
 

@@ -136,6 +136,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool activeSelf_ = true;
   bool destroyRequested_ = false;
   bool keepOnLoad_ = false;
+  bool dead_ = false;  // its destruction callbacks ran; freed at the frame's end
   Transform transform_;
   std::vector<std::shared_ptr<Component>> components_;
 };

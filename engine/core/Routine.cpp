@@ -19,7 +19,8 @@ Routine::~Routine() {
 
 namespace detail {
 void WaitAwaiter::await_suspend(Routine::Handle h) noexcept {
-  wait.sinceFrame = Time::frameCount();
+  // Started between frames, the wait counts from the coming frame on.
+  wait.sinceFrame = Time::inFrame() ? Time::frameCount() : Time::frameCount() - 1;
   h.promise().wait = std::move(wait);
 }
 }  // namespace detail

@@ -5,6 +5,7 @@
 namespace eng {
 
 void Time::BeginFrame(float realSeconds) {
+  inFrame_ = true;
   unscaledDeltaTime_ = std::clamp(realSeconds, 0.0f, kMaximumDeltaTime);
   deltaTime_ = unscaledDeltaTime_ * timeScale_;
   unscaledTime_ += unscaledDeltaTime_;
@@ -19,6 +20,7 @@ void Time::Reset() {
   frameCount_ = 0;
   timeScale_ = 1;
   inFixedStep_ = false;
+  inFrame_ = false;
 }
 
 }  // namespace eng

@@ -22,10 +22,15 @@ class Time {
   static float timeScale() { return timeScale_; }
   static void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
   static bool inFixedStep() { return inFixedStep_; }
+  // Whether a frame is running now (false between frames: in tests and at start-up).
+  static bool inFrame() { return inFrame_; }
 
   // Driven by the world's frame loop.
   static void BeginFrame(float realSeconds);
-  static void EndFrame() { ++frameCount_; }
+  static void EndFrame() {
+    ++frameCount_;
+    inFrame_ = false;
+  }
   static void SetInFixedStep(bool on) { inFixedStep_ = on; }
   static void Reset();
 
@@ -37,6 +42,7 @@ class Time {
   static inline int64_t frameCount_ = 0;
   static inline float timeScale_ = 1;
   static inline bool inFixedStep_ = false;
+  static inline bool inFrame_ = false;
 };
 
 }  // namespace eng

@@ -1,7 +1,6 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -71,6 +70,7 @@ void World::DontDestroyOnLoad(GameObject& object) {
 void World::DestroyImmediate(GameObject& object) {
   Destroy(object);
   DestroyTree(object);
+  PurgeDeadObjects();
 }
 
 GameObject* World::Find(std::string_view path) const {
@@ -157,18 +157,20 @@ void World::OnComponentAttached(Component& component) {
 void World::RunStarts() {
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i];
-    if (!c || c->started_ || !c->enabledNow_ || c->destroyRequested_) continue;
+    if (c->started_ || !c->enabledNow_ || c->destroyRequested_ || c->dead_) continue;
     c->started_ = true;
     Guarded(c, "Start", [c] { c->Start(); });
   }
 }
 
-void World::ForEachLive(const char* callback, void (Component::*fn)()) {
+void World::ForEachLive(const char* callback, void (Component::*fn)(), unsigned skipBit) {
   // Components added during the walk join from the next frame on.
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (!c || !c->started_ || !c->enabledNow_ || c->destroyRequested_) continue;
+    if ((c->skip_ & skipBit) || !c->started_ || !c->enabledNow_ || c->destroyRequested_ ||
+        c->owner_->destroyRequested_)
+      continue;
     Guarded(c, callback, [c, fn] { (c->*fn)(); });
   }
 }
@@ -180,14 +182,14 @@ void World::Tick(float realSeconds) {
   RunStarts();
   RunPhysicsSteps();
   RunStarts();
-  ForEachLive("Update", &Component::Update);
+  ForEachLive("Update", &Component::Update, Component::kSkipUpdate);
   RunTimers();
   RunRoutines();
   for (size_t i = 0; i < systems_.size(); ++i) {
     auto system = systems_[i];
     GuardedNamed("-", "system", "Frame", [&] { system->Frame(); });
   }
-  ForEachLive("LateUpdate", &Component::LateUpdate);
+  ForEachLive("LateUpdate", &Component::LateUpdate, Component::kSkipLateUpdate);
   for (size_t i = 0; i < systems_.size(); ++i) {
     auto system = systems_[i];
     GuardedNamed("-", "system", "LateFrame", [&] { system->LateFrame(); });
@@ -204,7 +206,7 @@ void World::RunPhysicsSteps() {
     physicsAccumulator_ -= Time::kFixedDeltaTime;
     ++steps;
     Time::SetInFixedStep(true);
-    ForEachLive("FixedUpdate", &Component::FixedUpdate);
+    ForEachLive("FixedUpdate", &Component::FixedUpdate, Component::kSkipFixedUpdate);
     for (size_t i = 0; i < systems_.size(); ++i) {
       auto system = systems_[i];
       GuardedNamed("-", "system", "PhysicsStep", [&] { system->PhysicsStep(); });
@@ -251,6 +253,7 @@ void World::ApplyDestructions() {
     }
     for (Component* c : components) DestroyComponentNow(*c);
     for (auto& root : roots) DestroyTree(*root);
+    PurgeDeadObjects();
   }
 }
 
@@ -265,6 +268,7 @@ void World::DestroyTree(GameObject& object) {
   }
   for (GameObject* o : tree) {
     o->destroyRequested_ = true;
+    o->dead_ = true;
     for (auto& c : o->components_) {
       if (c->enabledNow_) {
         c->enabledNow_ = false;
@@ -279,21 +283,19 @@ void World::DestroyTree(GameObject& object) {
         c->awoken_ = false;
         Guarded(c.get(), "OnDestroy", [&] { c->OnDestroy(); });
       }
-      ForgetComponent(*c);
+      c->dead_ = true;
     }
   }
   object.transform().Detach();
-  std::unordered_set<GameObject*> doomed(tree.begin(), tree.end());
-  // Keep the objects alive until they are out of the list: their destructors free the
-  // components, and every Ref to them reads as empty from here on.
-  std::vector<std::shared_ptr<GameObject>> keep;
-  keep.reserve(tree.size());
-  std::erase_if(objects_, [&](const std::shared_ptr<GameObject>& o) {
-    if (!doomed.count(o.get())) return false;
-    keep.push_back(o);
+}
+
+void World::PurgeDeadObjects() {
+  // Out of the list and into the graveyard: freed (and every Ref to them emptied) by Compact.
+  std::erase_if(objects_, [&](std::shared_ptr<GameObject>& o) {
+    if (!o->dead_) return false;
+    graveyard_.push_back(std::move(o));
     return true;
   });
-  std::erase_if(pendingRefresh_, [](auto& w) { return w.expired(); });
 }
 
 void World::DestroyComponentNow(Component& component) {
@@ -306,20 +308,22 @@ void World::DestroyComponentNow(Component& component) {
     component.awoken_ = false;
     Guarded(&component, "OnDestroy", [&] { component.OnDestroy(); });
   }
-  ForgetComponent(component);
+  component.dead_ = true;
   auto& list = component.owner_->components_;
-  std::erase_if(list, [&](const std::shared_ptr<Component>& c) { return c.get() == &component; });
-}
-
-void World::ForgetComponent(const Component& c) {
-  auto it = std::find(components_.begin(), components_.end(), &c);
-  if (it != components_.end()) *it = nullptr;
+  std::erase_if(list, [&](std::shared_ptr<Component>& c) {
+    if (c.get() != &component) return false;
+    componentGraveyard_.push_back(std::move(c));
+    return true;
+  });
 }
 
 void World::Compact() {
-  std::erase(components_, nullptr);
+  std::erase_if(components_, [](Component* c) { return c->dead_; });
+  graveyard_.clear();
+  componentGraveyard_.clear();
   std::erase_if(timers_, [](const Timer& t) { return t.cancelled || t.owner.expired(); });
   std::erase_if(routines_, [](const RoutineHandle& r) { return r->finished; });
+  std::erase_if(pendingRefresh_, [](auto& w) { return w.expired(); });
 }
 
 void World::Clear() {
@@ -331,6 +335,8 @@ void World::Clear() {
   }
   objects_.clear();
   components_.clear();
+  graveyard_.clear();
+  componentGraveyard_.clear();
   timers_.clear();
   for (auto& r : routines_) r->finished = true;
   routines_.clear();

@@ -111,9 +111,9 @@ class World {
 
   void RefreshTree(GameObject& object, bool parentActive);
   void RunStarts();
-  void ForEachLive(const char* callback, void (Component::*fn)());
+  void ForEachLive(const char* callback, void (Component::*fn)(), unsigned skipBit);
   void RefreshComponent(Component& c, bool active);
-  void ForgetComponent(const Component& c);
+  void PurgeDeadObjects();
   void RunPhysicsSteps();
   void RunTimers();
   void RunRoutines();
@@ -125,10 +125,12 @@ class World {
   void Compact();
 
   std::vector<std::shared_ptr<GameObject>> objects_;
-  // Every attached component in creation order (the update order). Components die only in
-  // ApplyDestructions or DestroyImmediate, which null their entries, so within a frame the
-  // pointers are safe; Compact drops the nulls.
+  // Every attached component in creation order (the update order). A destroyed component is
+  // marked dead and kept in a graveyard until Compact drops it from this list and frees it, so
+  // the pointers here stay valid all frame long.
   std::vector<Component*> components_;
+  std::vector<std::shared_ptr<GameObject>> graveyard_;
+  std::vector<std::shared_ptr<Component>> componentGraveyard_;
   std::vector<std::weak_ptr<GameObject>> pendingRefresh_;
   std::vector<std::shared_ptr<System>> systems_;
   std::vector<Timer> timers_;

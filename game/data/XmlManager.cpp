@@ -1,0 +1,138 @@
+#include "game/data/XmlManager.h"
+
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Fault.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/files/Files.h"
+#include "game/data/IOUntility.h"
+
+namespace wf {
+namespace {
+
+constexpr const char* kIndent = "  ";
+constexpr const char* kDefaultIdName = "id";
+
+std::string PersistentPath(const std::string& name) {
+  return eng::files::PersistentDataPath().string() + "/" + name + ".xml";
+}
+
+std::shared_ptr<pugi::xml_document> Parse(const std::string& text, const std::string& origin) {
+  auto doc = std::make_shared<pugi::xml_document>();
+  const pugi::xml_parse_result result =
+      doc->load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_declaration);
+  if (!result) {
+    throw eng::Fault("the XML document " + origin + " is malformed: " + result.description() +
+                     " at byte " + std::to_string(result.offset));
+  }
+  return doc;
+}
+
+std::shared_ptr<pugi::xml_document> LoadBuiltIn(const std::string& name) {
+  return Parse(eng::Resources::LoadText("xml/" + name), "'xml/" + name + "' (built-in)");
+}
+
+std::shared_ptr<pugi::xml_document> LoadPersistent(const std::string& path) {
+  return Parse(eng::files::ReadFile(path), "'" + path + "'");
+}
+
+// The elements `nodePath` selects from the root element, in document order.
+std::vector<pugi::xml_node> Select(const pugi::xml_document& doc, const std::string& nodePath) {
+  pugi::xpath_node_set found;
+  try {
+    found = doc.document_element().select_nodes(nodePath.c_str());
+  } catch (const pugi::xpath_exception& e) {
+    throw eng::Fault("bad node path '" + nodePath + "': " + e.what());
+  }
+  found.sort();
+  std::vector<pugi::xml_node> elements;
+  for (const pugi::xpath_node& hit : found) {
+    if (hit.node().type() == pugi::node_element) elements.push_back(hit.node());
+  }
+  return elements;
+}
+
+void SetAttribute(pugi::xml_node element, const std::string& keyName, const std::string& keyValue) {
+  pugi::xml_attribute attribute = element.attribute(keyName.c_str());
+  if (!attribute) attribute = element.append_attribute(keyName.c_str());
+  attribute.set_value(keyValue.c_str());
+}
+
+std::shared_ptr<pugi::xml_document> LoadForWrite(const std::string& name, const std::string& path) {
+  if (!IOUntility::isFileExists(path)) {
+    throw eng::Fault("cannot change the document '" + name + "': it has no saved copy at '" + path +
+                     "' yet (it is created by the first read)");
+  }
+  return LoadPersistent(path);
+}
+
+void Save(const pugi::xml_document& doc, const std::string& name, const std::string& path) {
+  std::ostringstream text;
+  doc.save(text, kIndent, pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+  IOUntility::CreateFile(path, text.str());
+  eng::log::Event("save", {{"doc", name}});
+}
+
+}  // namespace
+
+XmlNodeList XmlManager::GetXml(const std::string& name, const std::string& nodePath,
+                               bool canDelete) {
+  const std::string path = PersistentPath(name);
+  std::shared_ptr<pugi::xml_document> doc;
+  if (IOUntility::isFileExists(path)) {
+    doc = LoadPersistent(path);
+  } else {
+    doc = LoadBuiltIn(name);
+    IOUntility::CreateFile(path, xmlConvertString(*doc));
+    eng::log::Event("seed", {{"doc", name}});
+  }
+  std::vector<pugi::xml_node> elements = Select(*doc, nodePath);
+  if (canDelete) IOUntility::DeleteFile(path);
+  return XmlNodeList(std::move(doc), std::move(elements));
+}
+
+std::shared_ptr<pugi::xml_document> XmlManager::GetXmlDoc(const std::string& name) {
+  return LoadBuiltIn(name);
+}
+
+void XmlManager::SetXml(const std::string& name, const std::string& nodePath,
+                        const std::string& idName, int id, const std::string& keyName,
+                        const std::string& keyValue) {
+  const std::string path = PersistentPath(name);
+  const std::shared_ptr<pugi::xml_document> doc = LoadForWrite(name, path);
+  const std::string idText = std::to_string(id);
+  for (pugi::xml_node element : Select(*doc, nodePath)) {
+    if (idText == element.attribute(idName.c_str()).value()) {
+      SetAttribute(element, keyName, keyValue);
+    }
+  }
+  Save(*doc, name, path);
+}
+
+void XmlManager::SetXml(const std::string& name, const std::string& nodePath, int id,
+                        const std::string& keyName, const std::string& keyValue) {
+  SetXml(name, nodePath, kDefaultIdName, id, keyName, keyValue);
+}
+
+void XmlManager::SetXml(const std::string& name, const std::string& nodePath,
+                        const std::string& keyName, const std::string& keyValue) {
+  const std::string path = PersistentPath(name);
+  const std::shared_ptr<pugi::xml_document> doc = LoadForWrite(name, path);
+  for (pugi::xml_node element : Select(*doc, nodePath)) SetAttribute(element, keyName, keyValue);
+  Save(*doc, name, path);
+}
+
+std::string XmlManager::xmlConvertString(const pugi::xml_document& xmldoc) {
+  // Serialising always writes a declaration first (the document's own, or a default one), so
+  // dropping the first line leaves the document starting at its root element.
+  std::ostringstream out;
+  xmldoc.save(out, kIndent, pugi::format_indent, pugi::encoding_utf8);
+  const std::string text = out.str();
+  const std::string::size_type lineEnd = text.find('\n');
+  return lineEnd == std::string::npos ? std::string() : text.substr(lineEnd + 1);
+}
+
+}  // namespace wf

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "game/data/XmlNodeList.h"
+
+namespace wf {
+
+// The store of the game's XML documents. A document has a built-in copy among the resources
+// ("xml/" + name, read-only) and, once first read through GetXml, a persistent copy in the
+// persistent data folder (name + ".xml") that every later GetXml reads and every SetXml
+// rewrites. Nothing is cached: each call parses the whole document afresh. Failures (a missing
+// or malformed document, a bad node path, a failed save) throw eng::Fault; a malformed
+// persistent copy is reported, never overwritten.
+class XmlManager {
+ public:
+  // The elements of the persistent copy that `nodePath` (an absolute path such as
+  // "/Infos/Info") selects, in document order. Seeds the persistent copy from the built-in one
+  // when it is missing; with `canDelete` the persistent file is deleted after the read.
+  static XmlNodeList GetXml(const std::string& name, const std::string& nodePath, bool canDelete);
+
+  // The built-in copy, whole; the persistent folder is neither read nor written.
+  static std::shared_ptr<pugi::xml_document> GetXmlDoc(const std::string& name);
+
+  // Sets `keyName` = `keyValue` on every element under `nodePath` whose attribute `idName` is
+  // exactly the decimal text of `id` (adding the attribute where it is missing), then saves the
+  // whole document, also when nothing matched. The persistent copy must exist already.
+  static void SetXml(const std::string& name, const std::string& nodePath,
+                     const std::string& idName, int id, const std::string& keyName,
+                     const std::string& keyValue);
+  // The same with `idName` = "id".
+  static void SetXml(const std::string& name, const std::string& nodePath, int id,
+                     const std::string& keyName, const std::string& keyValue);
+  // Sets `keyName` = `keyValue` on every element under `nodePath`, then saves.
+  static void SetXml(const std::string& name, const std::string& nodePath,
+                     const std::string& keyName, const std::string& keyValue);
+
+ private:
+  // The text a seeded persistent copy holds: the document serialised with indentation, less
+  // its first line (the XML declaration).
+  static std::string xmlConvertString(const pugi::xml_document& xmldoc);
+};
+
+}  // namespace wf

@@ -1,0 +1,310 @@
+#include "game/data/XmlManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "engine/core/Fault.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/files/Files.h"
+#include "game/data/IOUntility.h"
+
+namespace fs = std::filesystem;
+
+namespace wf {
+namespace {
+
+constexpr const char* kHeroInfo =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+    "<Infos>\n"
+    "  <Info hp=\"200\" mp=\"100\" money=\"100\" />\n"
+    "</Infos>\n";
+
+// Rows whose ids look like 3 without being exactly "3".
+constexpr const char* kLevelLock =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+    "<Infos>\n"
+    "  <Info id=\"3\" lock=\"0\" name=\"Ox Ridge\" />\n"
+    "  <Info id=\"03\" lock=\"0\" />\n"
+    "  <Info id=\" 3\" lock=\"0\" />\n"
+    "  <Info id=\"3 \" lock=\"0\" />\n"
+    "  <Info id=\"13\" lock=\"0\" />\n"
+    "  <Info lock=\"0\" />\n"
+    "  <Info id=\"3\" lock=\"0\" />\n"
+    "</Infos>\n";
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void Spit(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+// A private resources root and data folder per test, so nothing touches the real documents.
+class XmlManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "wf-xml-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    oldRoot_ = eng::Resources::Root();
+    eng::Resources::SetRoot(dir_ / "resources");
+    eng::files::SetPersistentDataPath(dataDir());  // not created yet: the first read does it
+    BuiltIn("HeroInfo", kHeroInfo);
+    BuiltIn("levelLock", kLevelLock);
+  }
+  void TearDown() override {
+    eng::files::SetWriteFailureAfterBytes(std::nullopt);
+    eng::files::SetPersistentDataPath({});
+    eng::Resources::SetRoot(oldRoot_);
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  fs::path dataDir() const { return dir_ / "data" / "nested"; }
+  fs::path saved(const std::string& name) const { return dataDir() / (name + ".xml"); }
+  void BuiltIn(const std::string& name, const std::string& text) {
+    Spit(dir_ / "resources" / "xml" / (name + ".xml"), text);
+  }
+  static std::string LockOf(const XmlNodeList& rows, std::size_t i) {
+    return rows[i].attribute("lock").value();
+  }
+
+  fs::path dir_;
+  fs::path oldRoot_;
+};
+
+TEST_F(XmlManagerTest, FirstReadSeedsThePersistentCopyWithoutTheDeclaration) {
+  const XmlNodeList rows = XmlManager::GetXml("HeroInfo", "/Infos/Info", false);
+
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_STREQ(rows[0].attribute("hp").value(), "200");
+  EXPECT_STREQ(rows[0].attribute("money").value(), "100");
+  ASSERT_TRUE(fs::is_regular_file(saved("HeroInfo")));
+  const std::string text = Slurp(saved("HeroInfo"));
+  EXPECT_EQ(text.rfind("<Infos>", 0), 0u) << text;
+  EXPECT_EQ(text.find("<?xml"), std::string::npos);
+
+  const XmlNodeList again = XmlManager::GetXml("HeroInfo", "/Infos/Info", false);
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_STREQ(again[0].attribute("mp").value(), "100");
+}
+
+TEST_F(XmlManagerTest, LaterReadsUseThePersistentCopyEvenWhenTheBuiltInOneChanges) {
+  XmlManager::GetXml("HeroInfo", "/Infos/Info", false);
+  BuiltIn("HeroInfo", "<?xml version=\"1.0\"?>\n<Infos><Info hp=\"1\" /><Info /></Infos>\n");
+
+  const XmlNodeList rows = XmlManager::GetXml("HeroInfo", "/Infos/Info", false);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_STREQ(rows[0].attribute("hp").value(), "200");
+}
+
+TEST_F(XmlManagerTest, SetByIdChangesOnlyElementsWhoseIdIsExactlyTheDecimalText) {
+  XmlManager::GetXml("levelLock", "/Infos/Info", false);
+  XmlManager::SetXml("levelLock", "/Infos/Info", 3, "lock", "1");
+
+  const XmlNodeList rows = XmlManager::GetXml("levelLock", "/Infos/Info", false);
+  ASSERT_EQ(rows.size(), 7u);
+  const char* expected[] = {"1", "0", "0", "0", "0", "0", "1"};  // every exact "3", no other
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(LockOf(rows, i), expected[i]) << i;
+  EXPECT_STREQ(rows[0].attribute("name").value(), "Ox Ridge");
+}
+
+TEST_F(XmlManagerTest, SetByIdChangesNothingElseInTheFile) {
+  XmlManager::GetXml("levelLock", "/Infos/Info", false);
+  std::string expected = Slurp(saved("levelLock"));
+  const std::string before = "<Info id=\"3\" lock=\"0\"";
+  for (auto at = expected.find(before); at != std::string::npos; at = expected.find(before)) {
+    expected.replace(at, before.size(), "<Info id=\"3\" lock=\"1\"");
+  }
+
+  XmlManager::SetXml("levelLock", "/Infos/Info", 3, "lock", "1");
+  EXPECT_EQ(Slurp(saved("levelLock")), expected);
+}
+
+TEST_F(XmlManagerTest, SetByIdMatchesTheNamedIdAttributeAndAddsAMissingKey) {
+  BuiltIn("MapInfo",
+          "<?xml version=\"1.0\"?>\n<Infos><Info levelId=\"3\" id=\"9\" combo=\"30\" />"
+          "<Info levelId=\"9\" id=\"3\" combo=\"30\" /></Infos>\n");
+  XmlManager::GetXml("MapInfo", "/Infos/Info", false);
+
+  XmlManager::SetXml("MapInfo", "/Infos/Info", "levelId", 3, "combo", "12");
+  XmlManager::SetXml("MapInfo", "/Infos/Info", "levelId", 3, "score", "1");
+
+  const XmlNodeList rows = XmlManager::GetXml("MapInfo", "/Infos/Info", false);
+  EXPECT_STREQ(rows[0].attribute("combo").value(), "12");
+  EXPECT_STREQ(rows[0].attribute("score").value(), "1");
+  EXPECT_STREQ(rows[1].attribute("combo").value(), "30");
+  EXPECT_FALSE(rows[1].attribute("score"));
+}
+
+TEST_F(XmlManagerTest, SetWithoutIdChangesEveryRow) {
+  BuiltIn("config",
+          "<?xml version=\"1.0\"?>\n<Infos><Info Course=\"1\" /><Info Course=\"1\" /></Infos>\n");
+  XmlManager::GetXml("config", "/Infos/Info", false);
+
+  XmlManager::SetXml("config", "/Infos/Info", "Course", "0");
+  XmlManager::SetXml("config", "/Infos/Info", "JoyStick", "1");
+
+  const XmlNodeList rows = XmlManager::GetXml("config", "/Infos/Info", false);
+  ASSERT_EQ(rows.size(), 2u);
+  for (const pugi::xml_node& row : rows) {
+    EXPECT_STREQ(row.attribute("Course").value(), "0");
+    EXPECT_STREQ(row.attribute("JoyStick").value(), "1");
+  }
+}
+
+TEST_F(XmlManagerTest, WritesThatMatchNothingRewriteTheFileUnchanged) {
+  XmlManager::GetXml("levelLock", "/Infos/Info", false);
+  const std::string before = Slurp(saved("levelLock"));
+
+  EXPECT_TRUE(XmlManager::GetXml("levelLock", "/Infos/Nothing", false).empty());
+  XmlManager::SetXml("levelLock", "/Infos/Nothing", 3, "lock", "1");
+  XmlManager::SetXml("levelLock", "/Infos/Info", 99, "lock", "1");
+  XmlManager::SetXml("levelLock", "/Infos/Nothing", "lock", "1");
+  EXPECT_EQ(Slurp(saved("levelLock")), before);
+}
+
+TEST_F(XmlManagerTest, WritesNeedAPersistentCopyAndCreateNone) {
+  EXPECT_THROW(XmlManager::SetXml("HeroInfo", "/Infos/Info", "money", "5"), eng::Fault);
+  EXPECT_THROW(XmlManager::SetXml("levelLock", "/Infos/Info", 3, "lock", "1"), eng::Fault);
+  EXPECT_FALSE(fs::exists(saved("HeroInfo")));
+  EXPECT_FALSE(fs::exists(saved("levelLock")));
+}
+
+TEST_F(XmlManagerTest, BuiltInOnlyReadIgnoresThePersistentFolder) {
+  BuiltIn("level1",
+          "<?xml version=\"1.0\"?>\n<GameObjects><A name=\"Scenes/Scenery/tree\" />"
+          "</GameObjects>\n");
+  Spit(saved("level1"), "<GameObjects><B name=\"changed\" /></GameObjects>");
+
+  const auto doc = XmlManager::GetXmlDoc("level1");
+  ASSERT_TRUE(doc);
+  EXPECT_STREQ(doc->document_element().first_child().name(), "A");
+  EXPECT_EQ(Slurp(saved("level1")), "<GameObjects><B name=\"changed\" /></GameObjects>");
+
+  XmlManager::GetXmlDoc("HeroInfo");
+  EXPECT_FALSE(fs::exists(saved("HeroInfo")));
+}
+
+TEST_F(XmlManagerTest, MissingDocumentsAreFaultsThatWriteNothing) {
+  EXPECT_THROW(XmlManager::GetXmlDoc("nowhere"), eng::Fault);
+  EXPECT_THROW(XmlManager::GetXml("nowhere", "/Infos/Info", false), eng::Fault);
+  EXPECT_FALSE(fs::exists(saved("nowhere")));
+}
+
+TEST_F(XmlManagerTest, MalformedDocumentsAreFaultsAndAreNeverOverwritten) {
+  const std::string broken = "<Infos><Info money=\"100\"></Infos>";
+  Spit(saved("HeroInfo"), broken);
+  EXPECT_THROW(XmlManager::GetXml("HeroInfo", "/Infos/Info", false), eng::Fault);
+  EXPECT_THROW(XmlManager::SetXml("HeroInfo", "/Infos/Info", "money", "5"), eng::Fault);
+  EXPECT_EQ(Slurp(saved("HeroInfo")), broken);
+
+  BuiltIn("chat", "<?xml version=\"1.0\"?>\n<Infos><Info id=\"1\">");
+  EXPECT_THROW(XmlManager::GetXmlDoc("chat"), eng::Fault);
+  EXPECT_THROW(XmlManager::GetXml("chat", "/Infos/Info", false), eng::Fault);
+  EXPECT_FALSE(fs::exists(saved("chat")));
+  BuiltIn("Tips", "<?xml version=\"1.0\"?>\n");  // a declaration and no root element
+  EXPECT_THROW(XmlManager::GetXml("Tips", "/Infos/Info", false), eng::Fault);
+  EXPECT_FALSE(fs::exists(saved("Tips")));
+}
+
+TEST_F(XmlManagerTest, ABadNodePathIsAFault) {
+  EXPECT_THROW(XmlManager::GetXml("HeroInfo", "/Infos/[", false), eng::Fault);
+  EXPECT_THROW(XmlManager::SetXml("HeroInfo", "//(", "hp", "1"), eng::Fault);
+}
+
+TEST_F(XmlManagerTest, ReadAndDeleteKeepsTheListUsableAndTheNextReadSeedsAgain) {
+  XmlManager::GetXml("HeroInfo", "/Infos/Info", false);
+  XmlManager::SetXml("HeroInfo", "/Infos/Info", "money", "7");
+
+  const XmlNodeList rows = XmlManager::GetXml("HeroInfo", "/Infos/Info", true);
+  EXPECT_FALSE(fs::exists(saved("HeroInfo")));
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_STREQ(rows[0].attribute("money").value(), "7");
+
+  EXPECT_STREQ(XmlManager::GetXml("HeroInfo", "/Infos/Info", false)[0].attribute("money").value(),
+               "100");
+}
+
+TEST_F(XmlManagerTest, ReadsAreFreshCopies) {
+  XmlNodeList rows = XmlManager::GetXml("HeroInfo", "/Infos/Info", false);
+  rows[0].attribute("money").set_value("123456");
+  EXPECT_STREQ(XmlManager::GetXml("HeroInfo", "/Infos/Info", false)[0].attribute("money").value(),
+               "100");
+  XmlManager::SetXml("HeroInfo", "/Infos/Info", "money", "55");
+  EXPECT_STREQ(rows[0].attribute("money").value(), "123456");
+  EXPECT_STREQ(XmlManager::GetXml("HeroInfo", "/Infos/Info", false)[0].attribute("money").value(),
+               "55");
+}
+
+TEST_F(XmlManagerTest, ASaveThatFailsHalfWayLeavesTheOldDocumentReadable) {
+  XmlManager::GetXml("HeroInfo", "/Infos/Info", false);
+  XmlManager::SetXml("HeroInfo", "/Infos/Info", "money", "250");
+  const std::string before = Slurp(saved("HeroInfo"));
+
+  eng::files::SetWriteFailureAfterBytes(before.size() / 2);
+  EXPECT_THROW(XmlManager::SetXml("HeroInfo", "/Infos/Info", "money", "999999"), eng::Fault);
+  eng::files::SetWriteFailureAfterBytes(std::nullopt);
+
+  EXPECT_EQ(Slurp(saved("HeroInfo")), before);
+  EXPECT_STREQ(XmlManager::GetXml("HeroInfo", "/Infos/Info", false)[0].attribute("money").value(),
+               "250");
+}
+
+TEST_F(XmlManagerTest, AFailedSeedLeavesNoCopySoTheNextReadSeedsAgain) {
+  eng::files::SetWriteFailureAfterBytes(4);
+  EXPECT_THROW(XmlManager::GetXml("HeroInfo", "/Infos/Info", false), eng::Fault);
+  eng::files::SetWriteFailureAfterBytes(std::nullopt);
+  EXPECT_FALSE(fs::exists(saved("HeroInfo")));
+
+  EXPECT_EQ(XmlManager::GetXml("HeroInfo", "/Infos/Info", false).size(), 1u);
+  EXPECT_TRUE(fs::exists(saved("HeroInfo")));
+}
+
+TEST_F(XmlManagerTest, EverySaveIsLogged) {
+  std::ostringstream log;
+  eng::log::UseStream(&log);
+  XmlManager::GetXml("HeroInfo", "/Infos/Info", false);
+  XmlManager::SetXml("HeroInfo", "/Infos/Info", "money", "1");
+  XmlManager::SetXml("HeroInfo", "/Infos/Info", "money", "2");
+  eng::log::UseStream(nullptr);
+
+  const std::string text = log.str();
+  std::size_t saves = 0;
+  for (auto at = text.find("save doc=HeroInfo"); at != std::string::npos;
+       at = text.find("save doc=HeroInfo", at + 1)) {
+    ++saves;
+  }
+  EXPECT_EQ(saves, 2u) << text;
+}
+
+class IOUntilityTest : public XmlManagerTest {};
+
+TEST_F(IOUntilityTest, CreateFileMakesTheFolderAndReplacesTheWholeContent) {
+  const std::string path = (dir_ / "a" / "b" / "file.xml").string();
+  IOUntility::CreateFile(path, "a long first content\n");
+  IOUntility::CreateFile(path, "short");
+  EXPECT_EQ(Slurp(path), "short");
+  EXPECT_TRUE(IOUntility::isFileExists(path));
+  EXPECT_FALSE(IOUntility::isFileExists((dir_ / "a").string()));
+
+  IOUntility::DeleteFile(path);
+  IOUntility::DeleteFile(path);  // nothing left: nothing happens
+  EXPECT_FALSE(IOUntility::isFileExists(path));
+  IOUntility::CreateFolder((dir_ / "a").string());  // already there
+  EXPECT_TRUE(fs::is_directory(dir_ / "a" / "b"));
+}
+
+}  // namespace
+}  // namespace wf
