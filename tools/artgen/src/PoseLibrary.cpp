@@ -1,0 +1,34 @@
+#include "PoseLibrary.h"
+
+#include "AttackPoses.h"
+#include "MovePoses.h"
+
+namespace artgen {
+
+const std::vector<AnimState>& PoseLibrary::states() {
+  static const std::vector<AnimState> list = {
+      {"idle", 4},   {"run", 6},    {"atk1", 4},   {"atk2", 4},  {"atk3", 5},
+      {"skill1", 5}, {"skill2", 6}, {"skill3", 6}, {"dodge", 4}, {"hurt", 2},
+      {"fly", 3},    {"bounce", 2}, {"lie", 2},    {"getup", 4}, {"dead", 2}};
+  return list;
+}
+
+Pose PoseLibrary::pose(const std::string& state, int frame, Manner manner) {
+  if (state == "run") return MovePoses::run(manner, frame, 6);
+  if (state == "atk1") return AttackPoses::atk1(manner, frame);
+  if (state == "atk2") return AttackPoses::atk2(manner, frame);
+  if (state == "atk3") return AttackPoses::atk3(manner, frame);
+  if (state == "skill1") return AttackPoses::skill1(manner, frame);
+  if (state == "skill2") return AttackPoses::skill2(manner, frame);
+  if (state == "skill3") return AttackPoses::skill3(manner, frame);
+  if (state == "dodge") return MovePoses::dodge(manner, frame);
+  if (state == "hurt") return MovePoses::hurt(manner, frame);
+  if (state == "fly") return MovePoses::fly(manner, frame);
+  if (state == "bounce") return MovePoses::bounce(manner, frame);
+  if (state == "lie") return MovePoses::lie(manner, frame);
+  if (state == "getup") return MovePoses::getup(manner, frame);
+  if (state == "dead") return MovePoses::dead(manner, frame);
+  return MovePoses::idle(manner, frame);
+}
+
+}  // namespace artgen

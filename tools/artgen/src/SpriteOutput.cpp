@@ -1,0 +1,108 @@
+#include "SpriteOutput.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <locale>
+#include <sstream>
+#include <system_error>
+
+namespace artgen {
+
+namespace {
+
+std::uint8_t toByte(float v) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+bool writeText(const std::filesystem::path& path, const std::string& text) {
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  if (!out) {
+    std::cerr << "artgen: cannot write " << path.string() << " (check the output folder)\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+SpriteOutput::SpriteOutput(std::filesystem::path root) : root_(std::move(root)) {}
+
+bool SpriteOutput::save(const std::string& name, const Canvas& canvas, std::optional<Vec2> pivot) {
+  const std::filesystem::path path = root_ / (name + ".png");
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, canvas.width(), canvas.height(), 32,
+                                                        SDL_PIXELFORMAT_RGBA32);
+  bool ok = surface != nullptr;
+  if (ok) {
+    for (int y = 0; y < canvas.height(); ++y) {
+      auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
+      for (int x = 0; x < canvas.width(); ++x) {
+        const Color c = canvas.pixel(x, y);
+        row[x * 4 + 0] = toByte(c.r);
+        row[x * 4 + 1] = toByte(c.g);
+        row[x * 4 + 2] = toByte(c.b);
+        row[x * 4 + 3] = toByte(c.a);
+      }
+    }
+    ok = IMG_SavePNG(surface, path.string().c_str()) == 0;
+    SDL_FreeSurface(surface);
+  }
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!ok) {
+    std::cerr << "artgen: cannot save " << path.string() << ": " << SDL_GetError() << '\n';
+    ++failures_;
+    return false;
+  }
+  names_.push_back(name);
+  if (pivot) pivots_.push_back({name, *pivot});
+  return true;
+}
+
+bool SpriteOutput::writePivots() {
+  std::vector<PivotLine> lines;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    lines = pivots_;
+  }
+  std::sort(lines.begin(), lines.end(),
+            [](const PivotLine& a, const PivotLine& b) { return a.name < b.name; });
+  std::ostringstream text;
+  text.imbue(std::locale::classic());
+  text.setf(std::ios::fixed);
+  text.precision(4);
+  for (const PivotLine& line : lines) {
+    text << line.name << ' ' << line.pivot.x << ' ' << line.pivot.y << '\n';
+  }
+  return writeText(root_ / "Sprites" / "pivots.txt", text.str());
+}
+
+bool SpriteOutput::writeStamp() {
+  std::ostringstream text;
+  text << "artgen wrote " << names().size() << " pictures\n";
+  return writeText(root_ / "Sprites" / ".stamp", text.str());
+}
+
+std::vector<std::string> SpriteOutput::names() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::vector<std::string> sorted = names_;
+  std::sort(sorted.begin(), sorted.end());
+  return sorted;
+}
+
+int SpriteOutput::failures() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return failures_;
+}
+
+}  // namespace artgen
