@@ -2,110 +2,289 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <map>
+
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 
 namespace app {
 namespace {
 
-void ForwardEvent(const SDL_Event& e, int width, int height) {
-  switch (e.type) {
-    case SDL_KEYDOWN:
-      if (!e.key.repeat) eng::Input::KeyEvent(e.key.keysym.scancode, true);
-      break;
-    case SDL_KEYUP:
-      eng::Input::KeyEvent(e.key.keysym.scancode, false);
-      break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEMOTION: {
-      int x = e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x;
-      int y = e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y;
-      eng::Vec2 p{width > 0 ? static_cast<float>(x) / width : 0,
-                  height > 0 ? static_cast<float>(y) / height : 0};
-      auto action = e.type == SDL_MOUSEBUTTONDOWN ? eng::Input::PointerAction::Down
-                    : e.type == SDL_MOUSEBUTTONUP ? eng::Input::PointerAction::Up
-                                                  : eng::Input::PointerAction::Move;
-      if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
-        if (e.button.button != SDL_BUTTON_LEFT) break;
-      }
-      eng::Input::PointerEvent(action, p);
-      break;
-    }
-    default:
-      break;
+constexpr int kWindowWidth = 1280;
+constexpr int kWindowHeight = 720;
+// Headless frames are drawn at the size a player's window opens with, so screenshots look
+// the same as the game.
+constexpr int kHeadlessWidth = 1280;
+constexpr int kHeadlessHeight = 720;
+constexpr int kHeadlessDrawEvery = 30;
+// Stick travel below this share of the range reads as centred (worn sticks rest off centre).
+constexpr float kStickDeadZone = 0.25f;
+
+// A gamepad's buttons as the keyboard keys the game reads; engine/input/GAMEPAD.md lists them.
+struct ButtonKey {
+  SDL_GameControllerButton button;
+  SDL_Scancode key;
+};
+constexpr std::array<ButtonKey, 10> kButtonKeys{{
+    {SDL_CONTROLLER_BUTTON_A, SDL_SCANCODE_J},              // attack; turns a dialogue page
+    {SDL_CONTROLLER_BUTTON_B, SDL_SCANCODE_H},              // dodge
+    {SDL_CONTROLLER_BUTTON_X, SDL_SCANCODE_U},              // skill 1
+    {SDL_CONTROLLER_BUTTON_Y, SDL_SCANCODE_I},              // skill 2
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_SCANCODE_O},  // skill 3
+    {SDL_CONTROLLER_BUTTON_START, SDL_SCANCODE_ESCAPE},     // back / pause
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_SCANCODE_LEFT},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_SCANCODE_RIGHT},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_SCANCODE_UP},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_SCANCODE_DOWN},
+}};
+
+SDL_Scancode KeyOfButton(Uint8 button) {
+  for (const ButtonKey& b : kButtonKeys) {
+    if (b.button == button) return b.key;
   }
+  return SDL_SCANCODE_UNKNOWN;
+}
+
+float StickValue(Sint16 raw) {
+  float v = std::clamp(raw / 32767.0f, -1.0f, 1.0f);
+  if (std::fabs(v) < kStickDeadZone) return 0;
+  // Rescale past the dead zone so a small push still starts from zero.
+  float sign = v < 0 ? -1.0f : 1.0f;
+  return sign * (std::fabs(v) - kStickDeadZone) / (1 - kStickDeadZone);
+}
+
+// Plugged-in game controllers (hot plug): the left stick drives the engine's stick, the
+// buttons press keyboard keys.
+class Gamepads {
+ public:
+  ~Gamepads() {
+    for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+  }
+
+  // Whether the event was a gamepad's.
+  bool Handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_CONTROLLERDEVICEADDED:
+        Open(e.cdevice.which);
+        return true;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        Close(e.cdevice.which);
+        return true;
+      case SDL_CONTROLLERAXISMOTION:
+        Axis(e.caxis);
+        return true;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+        Button(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  void Open(int deviceIndex) {
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (!pad) {
+      eng::log::Error(std::string("cannot open a gamepad: ") + SDL_GetError());
+      return;
+    }
+    SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    if (pads_.count(id)) {  // already open (plugged in before start and announced again)
+      SDL_GameControllerClose(pad);
+      return;
+    }
+    pads_[id] = pad;
+    const char* name = SDL_GameControllerName(pad);
+    eng::log::Event("gamepad.added", {{"name", name ? name : "unknown"}});
+  }
+
+  void Close(SDL_JoystickID id) {
+    auto it = pads_.find(id);
+    if (it == pads_.end()) return;
+    SDL_GameControllerClose(it->second);
+    pads_.erase(it);
+    // Nothing stays held by a pad that is gone.
+    stick_ = {};
+    eng::Input::SetStick(stick_);
+    for (const ButtonKey& b : kButtonKeys) {
+      if (held_[b.key]) Button(b.button, false);
+    }
+    eng::log::Event("gamepad.removed");
+  }
+
+  void Axis(const SDL_ControllerAxisEvent& a) {
+    if (a.axis == SDL_CONTROLLER_AXIS_LEFTX) stick_.x = StickValue(a.value);
+    if (a.axis == SDL_CONTROLLER_AXIS_LEFTY) stick_.y = -StickValue(a.value);  // SDL's y is down
+    eng::Input::SetStick(stick_);
+  }
+
+  void Button(Uint8 button, bool down) {
+    SDL_Scancode key = KeyOfButton(button);
+    if (key == SDL_SCANCODE_UNKNOWN || held_[key] == down) return;
+    held_[key] = down;
+    eng::Input::KeyEvent(key, down);
+  }
+
+  std::map<SDL_JoystickID, SDL_GameController*> pads_;
+  std::array<bool, SDL_NUM_SCANCODES> held_{};
+  eng::Vec2 stick_;
+};
+
+// The mouse stands in for a touch: the left button is the finger. Positions are mapped from
+// window points to output pixels (they differ on high-DPI screens) and then into the
+// letterboxed view, so the game sees 0 .. 1 from the view's top-left corner.
+void ForwardMouse(const SDL_Event& e, SDL_Window* window, const eng::Renderer& renderer) {
+  bool move = e.type == SDL_MOUSEMOTION;
+  if (!move && e.button.button != SDL_BUTTON_LEFT) return;
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window, &ww, &wh);
+  if (ww <= 0 || wh <= 0) return;
+  float x = static_cast<float>(move ? e.motion.x : e.button.x);
+  float y = static_cast<float>(move ? e.motion.y : e.button.y);
+  eng::Vec2 out{x * renderer.outputWidth() / ww, y * renderer.outputHeight() / wh};
+  auto action = move                            ? eng::Input::PointerAction::Move
+                : e.type == SDL_MOUSEBUTTONDOWN ? eng::Input::PointerAction::Down
+                                                : eng::Input::PointerAction::Up;
+  eng::Input::PointerEvent(action, renderer.OutputToNormalisedView(out));
 }
 
 class WindowFrontend : public Frontend {
  public:
-  WindowFrontend(SDL_Window* window, SDL_Renderer* renderer)
-      : window_(window), renderer_(renderer) {}
+  WindowFrontend(SDL_Window* window, std::unique_ptr<eng::Renderer> renderer)
+      : window_(window), renderer_(std::move(renderer)) {}
   ~WindowFrontend() override {
-    SDL_DestroyRenderer(renderer_);
+    gamepads_.reset();
+    renderer_.reset();
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
   }
+
   bool PumpEvents() override {
     SDL_Event e;
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) return false;
-      ForwardEvent(e, w, h);
+      Handle(e);
     }
     return true;
   }
   void Present() override {
-    SDL_SetRenderDrawColor(renderer_, 232, 220, 196, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderPresent(renderer_);
+    renderer_->RenderFrame();
+    renderer_->Present();
   }
-  bool SaveScreenshot(const std::string& file) override {
-    eng::log::Error("screenshots need the renderer; not written: " + file);
-    return false;
-  }
+  bool SaveScreenshot(const std::string& file) override { return renderer_->SavePng(file); }
   bool realTime() const override { return true; }
 
  private:
+  void Handle(const SDL_Event& e) {
+    if (gamepads_->Handle(e)) return;
+    switch (e.type) {
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.scancode == SDL_SCANCODE_F11) ToggleFullscreen();
+        eng::Input::KeyEvent(e.key.keysym.scancode, true);
+        break;
+      case SDL_KEYUP:
+        eng::Input::KeyEvent(e.key.keysym.scancode, false);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+      case SDL_MOUSEMOTION:
+        ForwardMouse(e, window_, *renderer_);
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) renderer_->UpdateOutputSize();
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        renderer_->UpdateOutputSize();
+        break;
+      default:
+        break;
+    }
+  }
+
+  void ToggleFullscreen() {
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+      eng::log::Error(std::string("cannot change fullscreen: ") + SDL_GetError());
+    }
+    renderer_->UpdateOutputSize();
+  }
+
   SDL_Window* window_;
-  SDL_Renderer* renderer_;
+  std::unique_ptr<eng::Renderer> renderer_;
+  std::unique_ptr<Gamepads> gamepads_ = std::make_unique<Gamepads>();
 };
 
+// No window and no display: frames are drawn into an off-screen surface by SDL's software
+// renderer, so screenshots work anywhere. SDL's software scaling costs about 45 ms for a busy
+// 1280 x 720 frame, so a headless run (as fast as possible) draws only every
+// kHeadlessDrawEvery-th frame, enough to exercise the drawing; a screenshot draws the frame it
+// is taken in if that one was skipped, so screenshots are exact.
 class HeadlessFrontend : public Frontend {
  public:
+  HeadlessFrontend() {
+    std::string why;
+    renderer_ = eng::Renderer::Headless(kHeadlessWidth, kHeadlessHeight, why);
+    if (!renderer_) eng::log::Error("no off-screen renderer (" + why + "); nothing is drawn");
+  }
+
   bool PumpEvents() override { return true; }
-  void Present() override {}
+  void Present() override {
+    if (renderer_ && eng::Time::frameCount() % kHeadlessDrawEvery == 0) Draw();
+  }
   bool SaveScreenshot(const std::string& file) override {
-    eng::log::Error("screenshots need the renderer; not written: " + file);
-    return false;
+    if (!renderer_) {
+      eng::log::Error("no renderer; screenshot not written: " + file);
+      return false;
+    }
+    if (drawnAt_ != eng::Time::frameCount()) Draw();
+    return renderer_->SavePng(file);
   }
   bool realTime() const override { return false; }
+
+ private:
+  void Draw() {
+    renderer_->RenderFrame();
+    drawnAt_ = eng::Time::frameCount();
+  }
+
+  std::unique_ptr<eng::Renderer> renderer_;
+  int64_t drawnAt_ = -1;
 };
 
 }  // namespace
 
 std::unique_ptr<Frontend> MakeWindowFrontend(std::string& error) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  // Phones hold the game sideways; desktops ignore the hint.
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
     error = SDL_GetError();
     return nullptr;
   }
-  SDL_Window* window = SDL_CreateWindow("Windfist", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        1280, 720, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window =
+      SDL_CreateWindow("Windfist", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
+                       kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     error = SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
     return nullptr;
   }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_SetWindowMinimumSize(window, 320, 180);
+  auto renderer = eng::Renderer::ForWindow(window, error);
   if (!renderer) {
-    error = SDL_GetError();
     SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
     return nullptr;
   }
-  return std::make_unique<WindowFrontend>(window, renderer);
+  return std::make_unique<WindowFrontend>(window, std::move(renderer));
 }
 
 std::unique_ptr<Frontend> MakeHeadlessFrontend() {

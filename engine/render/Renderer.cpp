@@ -1,0 +1,346 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Guard.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteSystem.h"
+
+namespace eng {
+namespace {
+
+// Renderers alive, oldest first; the newest is the current one.
+std::vector<Renderer*>& LiveRenderers() {
+  static std::vector<Renderer*> live;
+  return live;
+}
+
+std::uint64_t NextSerial() {
+  static std::uint64_t serial = 0;
+  return ++serial;
+}
+
+Uint8 ToByte(float v) {
+  if (!(v > 0)) return 0;  // NaN too
+  return static_cast<Uint8>(std::lround(std::min(v, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(Color c) {
+  return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+
+SDL_Rect OutwardRect(const SDL_FRect& r) {
+  // Clip rectangles lie inside the output once intersected with the view; only a non-finite
+  // value (bad data upstream) could fall outside int.
+  if (!std::isfinite(r.x + r.y + r.w + r.h)) return {0, 0, 0, 0};
+  int x0 = static_cast<int>(std::floor(r.x));
+  int y0 = static_cast<int>(std::floor(r.y));
+  int x1 = static_cast<int>(std::ceil(r.x + r.w));
+  int y1 = static_cast<int>(std::ceil(r.y + r.h));
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+ViewRect Intersect(const ViewRect& a, const ViewRect& b) {
+  float x0 = std::max(a.x, b.x);
+  float y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.w, b.x + b.w);
+  float y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+Renderer* Renderer::Current() {
+  auto& live = LiveRenderers();
+  return live.empty() ? nullptr : live.back();
+}
+
+std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, std::string& error) {
+  SDL_Renderer* r =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  return std::unique_ptr<Renderer>(new Renderer(r, nullptr, IsSoftware(r)));
+}
+
+std::unique_ptr<Renderer> Renderer::Headless(int width, int height, std::string& error) {
+  if (width <= 0 || height <= 0) {
+    error = "an off-screen frame needs a positive size";
+    return nullptr;
+  }
+  SDL_Surface* target =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!target) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+  if (!r) {
+    error = SDL_GetError();
+    SDL_FreeSurface(target);
+    return nullptr;
+  }
+  return std::unique_ptr<Renderer>(new Renderer(r, target, true));
+}
+
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target, bool software)
+    : id_(NextSerial()),
+      renderer_(renderer),
+      target_(target),
+      software_(software),
+      sprites_(std::make_unique<SpriteLibrary>(renderer)),
+      spritesEpoch_(NextSerial()) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  UpdateOutputSize();
+  LiveRenderers().push_back(this);
+}
+
+Renderer::~Renderer() {
+  auto& live = LiveRenderers();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  sprites_.reset();  // its textures go before their renderer
+  SDL_DestroyRenderer(renderer_);
+  if (target_) SDL_FreeSurface(target_);
+}
+
+// ---- output -------------------------------------------------------------------------------
+
+void Renderer::UpdateOutputSize() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+    w = static_cast<int>(kViewWidth);
+    h = static_cast<int>(kViewHeight);
+  }
+  outputWidth_ = w;
+  outputHeight_ = h;
+  scale_ = std::min(w / kViewWidth, h / kViewHeight);
+  float vw = kViewWidth * scale_;
+  float vh = kViewHeight * scale_;
+  viewport_ = {(w - vw) * 0.5f, (h - vh) * 0.5f, vw, vh};
+}
+
+Vec2 Renderer::OutputToNormalisedView(Vec2 p) const {
+  return {(p.x - viewport_.x) / viewport_.w, (p.y - viewport_.y) / viewport_.h};
+}
+
+SDL_FRect Renderer::ToOutput(const ViewRect& r) const {
+  return {viewport_.x + r.x * scale_, viewport_.y + r.y * scale_, r.w * scale_, r.h * scale_};
+}
+
+SDL_FRect Renderer::ToOutputSnapped(const ViewRect& r) const {
+  // Edges on whole pixels: neighbouring pictures (map segments, panel pieces) meet without
+  // gaps or overlaps, and a width of 99.99999 does not lose a column.
+  SDL_FRect f = ToOutput(r);
+  float x0 = std::round(f.x), y0 = std::round(f.y);
+  return {x0, y0, std::round(f.x + f.w) - x0, std::round(f.y + f.h) - y0};
+}
+
+// ---- sprites ------------------------------------------------------------------------------
+
+const Sprite* Renderer::GetSprite(const std::string& name) {
+  return sprites_->Get(name);
+}
+
+void Renderer::ForgetSprites() {
+  sprites_->Clear();
+  spritesEpoch_ = NextSerial();
+}
+
+// ---- frames -------------------------------------------------------------------------------
+
+void Renderer::RenderFrame() {
+  clips_.clear();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  ApplyClip();
+  DrawWorld();
+  DrawOverlays();
+  clips_.clear();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderFlush(renderer_);  // the off-screen surface is read directly afterwards
+  ++framesDrawn_;
+}
+
+void Renderer::DrawWorld() {
+  Camera* camera = Camera::main();
+  Color background = camera ? camera->backgroundColor() : Color::Black();
+  background.a = 1;  // the view is opaque whatever the camera says
+  FillRect({0, 0, kViewWidth, kViewHeight}, background);
+  if (!camera) return;
+  if (auto* sprites = World::Instance().GetSystem<SpriteSystem>()) sprites->Draw(*this, *camera);
+}
+
+void Renderer::DrawOverlays() {
+  // A snapshot: a pass may add or remove passes while drawing.
+  std::vector<OverlayFn> passes;
+  passes.reserve(overlays_.size());
+  for (auto& [order, overlay] : overlays_) passes.push_back(overlay.fn);
+  for (auto& pass : passes) {
+    GuardedNamed("Renderer", "overlay", "draw", [&] { pass(*this); });
+    if (!clips_.empty()) {  // an unbalanced or interrupted pass must not clip the next one
+      clips_.clear();
+      ApplyClip();
+    }
+  }
+}
+
+void Renderer::Present() {
+  if (!target_) SDL_RenderPresent(renderer_);
+}
+
+std::vector<std::uint32_t> Renderer::ReadPixels() {
+  std::vector<std::uint32_t> pixels(static_cast<size_t>(outputWidth_) * outputHeight_);
+  int pitch = outputWidth_ * 4;
+  bool ok;
+  if (target_) {
+    ok = SDL_ConvertPixels(target_->w, target_->h, target_->format->format, target_->pixels,
+                           target_->pitch, SDL_PIXELFORMAT_RGBA8888, pixels.data(), pitch) == 0;
+  } else {
+    RenderFrame();  // a presented back buffer is undefined: draw the same frame again
+    ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA8888, pixels.data(), pitch) ==
+         0;
+  }
+  if (!ok) {
+    log::Error(std::string("cannot read the frame back: ") + SDL_GetError());
+    pixels.clear();
+  }
+  return pixels;
+}
+
+bool Renderer::SavePng(const std::string& file) {
+  std::vector<std::uint32_t> pixels = ReadPixels();
+  if (pixels.empty()) return false;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels.data(), outputWidth_, outputHeight_, 32, outputWidth_ * 4, SDL_PIXELFORMAT_RGBA8888);
+  bool ok = surface && IMG_SavePNG(surface, file.c_str()) == 0;
+  if (!ok) log::Error("cannot write the screenshot '" + file + "': " + IMG_GetError());
+  if (surface) SDL_FreeSurface(surface);
+  return ok;
+}
+
+// ---- drawing ------------------------------------------------------------------------------
+
+void Renderer::CopyTexture(SDL_Texture* texture, const SDL_Rect* src, const ViewRect& dst,
+                           Color tint, SDL_RendererFlip flip, float angle, const Vec2* pivot) {
+  if (!texture || tint.a <= 0) return;
+  SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+  SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
+  if (angle == 0) {
+    SDL_FRect out = ToOutputSnapped(dst);
+    if (flip == SDL_FLIP_NONE) {
+      SDL_RenderCopyF(renderer_, texture, src, &out);
+    } else {
+      SDL_RenderCopyExF(renderer_, texture, src, &out, 0, nullptr, flip);
+    }
+    return;
+  }
+  SDL_FRect out = ToOutput(dst);
+  SDL_FPoint centre{out.w * 0.5f, out.h * 0.5f};
+  if (pivot) centre = {pivot->x * scale_, pivot->y * scale_};
+  SDL_RenderCopyExF(renderer_, texture, src, &out, angle, &centre, flip);
+}
+
+void Renderer::DrawTexture(SDL_Texture* texture, const SDL_Rect* src, const ViewRect& dst,
+                           Color tint, bool flipX, float angle, const Vec2* pivot) {
+  CopyTexture(texture, src, dst, tint, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, angle, pivot);
+}
+
+void Renderer::DrawSprite(const Sprite& sprite, const ViewRect& dst, Color tint, bool flipX,
+                          float angle, const Vec2* pivot) {
+  DrawTexture(sprite.texture, nullptr, dst, tint, flipX, angle, pivot);
+}
+
+void Renderer::DrawSpriteFlipped(const Sprite& sprite, const ViewRect& dst, Color tint,
+                                 SDL_RendererFlip flip, float angle, const Vec2* pivot) {
+  CopyTexture(sprite.texture, nullptr, dst, tint, flip, angle, pivot);
+}
+
+void Renderer::FillRect(const ViewRect& rect, Color color) {
+  if (color.a <= 0) return;
+  SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_FRect out = ToOutputSnapped(rect);
+  SDL_RenderFillRectF(renderer_, &out);
+}
+
+void Renderer::DrawGeometry(const std::vector<ViewVertex>& vertices, SDL_Texture* texture,
+                            const std::vector<int>* indices) {
+  if (vertices.size() < 3) return;
+  std::vector<SDL_Vertex> out;
+  out.reserve(vertices.size());
+  for (const ViewVertex& v : vertices) {
+    SDL_FPoint p{viewport_.x + v.position.x * scale_, viewport_.y + v.position.y * scale_};
+    out.push_back({p, ToSdl(v.color), {v.uv.x, v.uv.y}});
+  }
+  const int* idx = nullptr;
+  int count = 0;
+  if (indices) {
+    // An index outside the vertices would read past them: drop the whole call.
+    for (int i : *indices) {
+      if (i < 0 || i >= static_cast<int>(vertices.size())) {
+        log::Error("DrawGeometry: index " + std::to_string(i) + " outside the vertices");
+        return;
+      }
+    }
+    idx = indices->data();
+    count = static_cast<int>(indices->size() / 3 * 3);
+  } else {
+    out.resize(out.size() / 3 * 3);
+  }
+  SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()), idx, count);
+}
+
+// ---- clipping -----------------------------------------------------------------------------
+
+void Renderer::PushClip(const ViewRect& rect) {
+  clips_.push_back(clips_.empty() ? rect : Intersect(clips_.back(), rect));
+  ApplyClip();
+}
+
+void Renderer::PopClip() {
+  if (clips_.empty()) return;
+  clips_.pop_back();
+  ApplyClip();
+}
+
+void Renderer::ApplyClip() {
+  // Nothing is ever drawn into the letterbox bars.
+  ViewRect view{0, 0, kViewWidth, kViewHeight};
+  ViewRect clip = clips_.empty() ? view : Intersect(view, clips_.back());
+  SDL_Rect r = OutwardRect(ToOutput(clip));
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+// ---- overlays -----------------------------------------------------------------------------
+
+int Renderer::AddOverlay(int order, OverlayFn fn) {
+  int handle = nextOverlay_++;
+  overlays_.emplace(order, Overlay{handle, std::move(fn)});
+  return handle;
+}
+
+void Renderer::RemoveOverlay(int handle) {
+  for (auto it = overlays_.begin(); it != overlays_.end(); ++it) {
+    if (it->second.handle == handle) {
+      overlays_.erase(it);
+      return;
+    }
+  }
+}
+
+}  // namespace eng
