@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -25,6 +26,7 @@ namespace app {
 namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+constexpr long long kUnboundedHeadlessFrames = 60;
 
 bool ReadFile(const std::string& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
@@ -146,6 +148,11 @@ int Run(const Options& options) {
   std::string error;
   if (!StartGame(options, error)) return Fail(error);
 
+  // A headless run with nothing to bound it would never end: it stops after one second.
+  std::optional<long long> frameLimit = options.frames;
+  if (!frontend->realTime() && !options.frames && !options.seconds && options.scriptFile.empty()) {
+    frameLimit = kUnboundedHeadlessFrames;
+  }
   ScriptPlayer player(std::move(script));
   auto last = std::chrono::steady_clock::now();
   bool running = true;
@@ -164,7 +171,7 @@ int Run(const Options& options) {
     frontend->Present();
     player.TakeScreenshots(*frontend);
 
-    if (options.frames && eng::Time::frameCount() >= *options.frames) running = false;
+    if (frameLimit && eng::Time::frameCount() >= *frameLimit) running = false;
     if (options.seconds && eng::Time::time() >= *options.seconds - 1e-9) running = false;
   }
   if (!options.screenshotFile.empty()) frontend->SaveScreenshot(options.screenshotFile);
