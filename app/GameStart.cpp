@@ -1,15 +1,13 @@
 #include "app/GameStart.h"
 
 #include "engine/core/Scenes.h"
+#include "game/level/GameLayers.h"
+#include "game/level/GameSetting.h"
 
 namespace app {
 
-namespace {
-// The play scene's id, as the game numbers its scenes.
-constexpr int kPlayScene = 3;
-}  // namespace
-
 bool StartGame(const Options& options, std::string& error) {
+  wf::GameLayers::Define();
   if (!options.scene.empty()) {
     int id = eng::Scenes::IdOf(options.scene);
     if (id < 0) {
@@ -20,11 +18,12 @@ bool StartGame(const Options& options, std::string& error) {
     return true;
   }
   if (options.level) {
-    if (!eng::Scenes::Exists(kPlayScene)) {
+    if (!eng::Scenes::Exists(wf::GameSetting::level_play)) {
       error = "the play scene is not built into this program";
       return false;
     }
-    eng::Scenes::Load(kPlayScene);
+    wf::GameSetting::curLevelId = *options.level;
+    eng::Scenes::Load(wf::GameSetting::level_play);
     return true;
   }
   int opening = eng::Scenes::IdOf("splash");

@@ -12,7 +12,7 @@
 #include "app/Frontend.h"
 #include "app/GameStart.h"
 #include "app/InputScript.h"
-#include "engine/core/GameObject.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -20,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/files/Files.h"
+#include "game/host/HostBridge.h"
 #include "engine/input/Input.h"
 
 namespace app {
@@ -94,10 +95,7 @@ class ScriptPlayer {
   }
 
   static void DeliverHostCallback(const ScriptAction& a) {
-    eng::GameObject* target = eng::GameObject::Find(a.text);
-    if (!target || !target->SendMessage(a.method, a.arg)) {
-      eng::log::Error("host callback " + a.text + "." + a.method + " found no receiver");
-    }
+    wf::HostBridge::DeliverCallback(a.text, a.method, a.arg);
   }
 
   std::vector<ScriptAction> actions_;
@@ -141,7 +139,10 @@ int Run(const Options& options) {
       std::cerr << "windfist: no display (" << why << "): running headless\n";
     }
   }
-  if (!frontend) frontend = MakeHeadlessFrontend();
+  if (!frontend) {
+    eng::Audio::UseSilentBackend();
+    frontend = MakeHeadlessFrontend();
+  }
 
   eng::World& world = eng::World::Instance();
   eng::Scenes::Install();

@@ -7,13 +7,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefabs.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scenes.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/level/CharacterManager.h"
 #include "game/level/GameLayers.h"
+#include "game/prefabs/TestFighter.h"
 
 // The art gallery: a contact sheet of every family of generated pictures, for a person to
 // review (`windfist --scene gallery --headless --frames 2 --screenshot g.png`). Page 0 is the
@@ -48,7 +51,8 @@ struct Page {
   std::string title;
   std::vector<Names> rows;
   int columns = 0;
-  std::vector<Placed> placed;  // a staged scene instead of a sheet
+  std::vector<Placed> placed;       // a staged scene instead of a sheet
+  std::vector<eng::Vec3> fighters;  // live test fighters: key 1 knocks them up, key 2 hits them
 };
 
 std::string Fighter(const std::string& who, const std::string& state) {
@@ -128,6 +132,16 @@ Page Staged() {
   return p;
 }
 
+// Live fighters on the first map: key 1 knocks every fighter into the air, where it flies,
+// bounces once and gets up; key 2 gives every fighter a normal hit.
+Page Fight() {
+  Page p;
+  p.title = "fight";
+  p.placed.push_back({"Sprites/Maps/map0", {0, 0, 0}, 1, wf::GameLayers::kMapLayer, 0});
+  p.fighters = {{-1, -1.25f, 0}, {1.5f, -1.6f, 0}};
+  return p;
+}
+
 // Folders shown whole, one page each, in this order.
 Names Folders() {
   Names out;
@@ -159,6 +173,7 @@ class GalleryBook : public eng::Component {
  public:
   void Start() override {
     pages_.push_back(Overview());
+    pages_.push_back(Fight());
     pages_.push_back(Staged());
     for (const auto& folder : Folders()) {
       Page page = FolderPage(folder);
@@ -203,6 +218,10 @@ class GalleryBook : public eng::Component {
     roots_.emplace_back(&root);
     cells_.emplace_back();
     for (const Placed& placed : page.placed) Stage(root, placed);
+    for (eng::Vec3 at : page.fighters) {
+      auto& fighter = eng::Prefabs::Instantiate(wf::TestFighter::kPath, at, {}, &root.transform());
+      if (auto* registry = wf::CharacterManager::Instance()) registry->AddCharacter(fighter);
+    }
     if (page.rows.empty()) return;
     float rowH = (eng::Renderer::kViewHeight - kMargin) / page.rows.size();
     for (size_t r = 0; r < page.rows.size(); ++r) {
@@ -280,6 +299,7 @@ void BuildGallery() {
   auto& camera = cameraObject.AddComponent<eng::Camera>();
   camera.setOrthographicSize(eng::Camera::kDefaultSize);
   camera.setBackgroundColor(kPaper);
+  eng::GameObject::Create("CharacterManager").AddComponent<wf::CharacterManager>();
   eng::GameObject::Create("Gallery").AddComponent<GalleryBook>();
 }
 

@@ -1,0 +1,84 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL_mixer.h>
+
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+
+namespace eng {
+namespace {
+
+const std::vector<std::string> kExtensions = {".wav", ".ogg"};
+
+std::map<std::string, std::shared_ptr<AudioClip>>& Cache() {
+  static std::map<std::string, std::shared_ptr<AudioClip>> cache;
+  return cache;
+}
+
+std::string LastSegment(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string path, std::filesystem::path file, AudioFileInfo info)
+    : path_(std::move(path)), name_(LastSegment(path_)), file_(std::move(file)), info_(info) {}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+  auto& cache = Cache();
+  if (auto it = cache.find(path); it != cache.end()) return it->second;
+  auto file = Resources::Find(path, kExtensions);
+  if (!file) {
+    log::Error("audio clip '" + path + "' not found: no .wav or .ogg file of that name in " +
+               Resources::Root().string());
+    return nullptr;
+  }
+  std::string why;
+  auto info = AudioFileInfo::Read(*file, why);
+  if (!info) {
+    log::Error("audio clip '" + path + "': " + file->filename().string() + " " + why);
+    return nullptr;
+  }
+  auto clip = std::make_shared<AudioClip>(path, *file, *info);
+  cache[path] = clip;
+  return clip;
+}
+
+std::vector<std::shared_ptr<AudioClip>> AudioClip::LoadAll(const std::string& folder) {
+  std::vector<std::shared_ptr<AudioClip>> clips;
+  for (const std::string& path : Resources::ListFolder(folder, kExtensions)) {
+    if (auto clip = Load(path)) clips.push_back(std::move(clip));
+  }
+  return clips;
+}
+
+void AudioClip::ReleaseDecoded() {
+  for (auto& [path, clip] : Cache()) {
+    clip->chunk_.reset();
+    clip->decodeFailed_ = false;
+  }
+}
+
+void AudioClip::ClearCache() {
+  Cache().clear();
+}
+
+void AudioClip::FreeChunk::operator()(Mix_Chunk* chunk) const {
+  Mix_FreeChunk(chunk);
+}
+
+Mix_Chunk* AudioClip::chunk() const {
+  if (!chunk_ && !decodeFailed_) {
+    chunk_.reset(Mix_LoadWAV(file_.string().c_str()));
+    if (!chunk_) {
+      decodeFailed_ = true;
+      log::Error("audio clip '" + path_ + "' cannot be decoded: " + Mix_GetError());
+    }
+  }
+  return chunk_.get();
+}
+
+}  // namespace eng

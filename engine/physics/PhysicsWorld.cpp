@@ -1,0 +1,437 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace eng {
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+// Shapes never shrink below this, so a collider scaled to nothing still has a valid shape.
+constexpr float kMinExtent = 0.001f;
+// An endless ray stops here: far beyond any level strip.
+constexpr float kMaxRayLength = 1.0e5f;
+// A box around a ray's origin in which colliders are tested for containing it.
+constexpr float kPointProbe = 1.0e-4f;
+constexpr float kSolidDensity = 1.0f;
+
+bool Finite(Vec3 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool Finite(Vec2 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+Vec2 Rotate(Vec2 v, float radians) {
+  if (radians == 0) return v;
+  float c = std::cos(radians);
+  float s = std::sin(radians);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+Collider2D* ColliderOf(b2Fixture* fixture) {
+  return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
+bool InMask(const Collider2D& collider, unsigned mask) {
+  return (mask & Physics2D::LayerBit(collider.gameObject().layer())) != 0;
+}
+
+// The nearest fixture on the masked layers along a ray.
+class ClosestRay : public b2RayCastCallback {
+ public:
+  explicit ClosestRay(unsigned mask) : mask_(mask) {}
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                      float fraction) override {
+    Collider2D* collider = ColliderOf(fixture);
+    if (!collider || !InMask(*collider, mask_)) return -1;  // look past it
+    hit = collider;
+    this->point = {point.x, point.y};
+    this->normal = {normal.x, normal.y};
+    this->fraction = fraction;
+    return fraction;
+  }
+
+  Collider2D* hit = nullptr;
+  Vec2 point;
+  Vec2 normal;
+  float fraction = 0;
+
+ private:
+  unsigned mask_;
+};
+
+// The collider on the masked layers that contains a point (the lowest id when several do).
+class PointQuery : public b2QueryCallback {
+ public:
+  PointQuery(b2Vec2 point, unsigned mask) : point_(point), mask_(mask) {}
+  bool ReportFixture(b2Fixture* fixture) override {
+    Collider2D* collider = ColliderOf(fixture);
+    if (!collider || !InMask(*collider, mask_) || !fixture->TestPoint(point_)) return true;
+    if (!hit || collider->id() < hit->id()) hit = collider;
+    return true;
+  }
+
+  Collider2D* hit = nullptr;
+
+ private:
+  b2Vec2 point_;
+  unsigned mask_;
+};
+
+}  // namespace
+
+// ---- the system ---------------------------------------------------------------------------
+
+PhysicsWorld& PhysicsWorld::Instance() {
+  World& world = World::Instance();
+  if (auto* existing = world.GetSystem<PhysicsWorld>()) return *existing;
+  auto created = std::make_shared<PhysicsWorld>();
+  world.AddSystem(created);
+  return *created;
+}
+
+PhysicsWorld* PhysicsWorld::Existing() {
+  return World::Instance().GetSystem<PhysicsWorld>();
+}
+
+PhysicsWorld::PhysicsWorld() {
+  CreateBox2dWorld();
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  // Components that outlive the world (at the end of the program) must not touch its bodies.
+  for (Rigidbody2D* body : bodies_) body->Release();
+  for (Collider2D* collider : colliders_) collider->Release();
+}
+
+void PhysicsWorld::CreateBox2dWorld() {
+  box2d_ = std::make_unique<b2World>(b2Vec2(0, Physics2D::kGravity));
+  box2d_->SetContactFilter(&filter_);
+}
+
+void PhysicsWorld::Clear() {
+  for (Rigidbody2D* body : bodies_) body->Release();
+  for (Collider2D* collider : colliders_) collider->Release();
+  bodies_.clear();
+  colliders_.clear();
+  colliderById_.clear();
+  bodyByObject_.clear();
+  triggers_.Clear();
+  CreateBox2dWorld();
+  dirty_ = true;
+  filtersDirty_ = false;
+  massesDirty_ = false;
+}
+
+void PhysicsWorld::PhysicsStep() {
+  ++stepCount_;
+  SyncTransforms();
+  box2d_->Step(Time::kFixedDeltaTime, kVelocityIterations, kPositionIterations);
+  for (Rigidbody2D* body : bodies_) WriteBack(*body);
+  syncedStep_ = stepCount_;
+  triggers_.Step(*box2d_, colliders_, *this);
+}
+
+// ---- registers ----------------------------------------------------------------------------
+
+void PhysicsWorld::Register(Rigidbody2D& rb) {
+  if (rb.body_) return;
+  GameObject& object = rb.gameObject();
+  if (bodyByObject_.count(&object)) {
+    log::Error("object '" + object.name() + "' has a second Rigidbody2D; only the first one moves");
+    return;
+  }
+  Transform& t = rb.transform();
+  Vec3 position = t.position();
+  float degrees = t.eulerAngles().z;
+  if (!Finite(position) || !std::isfinite(degrees)) {
+    log::Error("object '" + object.name() + "' has a non-finite position; its body starts at 0");
+    position = {};
+    degrees = 0;
+  }
+  b2BodyDef def;
+  def.position.Set(position.x, position.y);
+  def.angle = degrees * kDegToRad;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+  rb.body_ = box2d_->CreateBody(&def);
+  rb.ApplySettings();
+  rb.world_ = weak_from_this();
+  rb.slot_ = bodies_.size();
+  rb.object_ = &object;
+  rb.syncedPosition_ = t.position();
+  rb.syncedAngle_ = t.eulerAngles().z;
+  rb.syncedBodyPosition_ = {def.position.x, def.position.y};
+  rb.syncedBodyAngle_ = def.angle;
+  bodies_.push_back(&rb);
+  bodyByObject_[&object] = &rb;
+  dirty_ = true;
+}
+
+void PhysicsWorld::Unregister(Rigidbody2D& rb) {
+  if (!rb.body_) return;
+  if (rb.type_ != RigidbodyType2D::Static) {
+    b2Vec2 v = rb.body_->GetLinearVelocity();
+    rb.velocity_ = {v.x, v.y};
+  }
+  for (Collider2D* collider : colliders_) {
+    if (collider->fixtureBody_ == rb.body_) {
+      collider->fixture_ = nullptr;  // goes with the body
+      collider->fixtureBody_ = nullptr;
+    }
+    if (collider->attached_ == &rb) collider->attached_ = nullptr;
+  }
+  box2d_->DestroyBody(rb.body_);
+  bodies_[rb.slot_] = bodies_.back();
+  bodies_.pop_back();
+  if (rb.slot_ < bodies_.size()) bodies_[rb.slot_]->slot_ = rb.slot_;
+  auto it = bodyByObject_.find(rb.object_);
+  if (it != bodyByObject_.end() && it->second == &rb) bodyByObject_.erase(it);
+  rb.Release();
+  dirty_ = true;
+}
+
+void PhysicsWorld::Register(Collider2D& collider) {
+  if (collider.registered_) return;
+  collider.registered_ = true;
+  collider.world_ = weak_from_this();
+  collider.slot_ = colliders_.size();
+  colliders_.push_back(&collider);
+  colliderById_[collider.id_] = &collider;
+  dirty_ = true;
+}
+
+void PhysicsWorld::Unregister(Collider2D& collider) {
+  if (!collider.registered_) return;
+  DestroyFixture(collider);
+  DestroyOwnBody(collider);
+  colliders_[collider.slot_] = colliders_.back();
+  colliders_.pop_back();
+  if (collider.slot_ < colliders_.size()) colliders_[collider.slot_]->slot_ = collider.slot_;
+  colliderById_.erase(collider.id_);
+  triggers_.Forget(collider.id_);
+  collider.Release();
+  dirty_ = true;
+}
+
+Collider2D* PhysicsWorld::FindCollider(uint32_t id) const {
+  auto it = colliderById_.find(id);
+  return it == colliderById_.end() ? nullptr : it->second;
+}
+
+Rigidbody2D* PhysicsWorld::AttachmentOf(const Collider2D& collider) const {
+  for (const Transform* t = &collider.transform(); t; t = t->parent()) {
+    auto it = bodyByObject_.find(&t->gameObject());
+    if (it != bodyByObject_.end()) return it->second;
+  }
+  return nullptr;
+}
+
+// ---- transforms into the world ------------------------------------------------------------
+
+void PhysicsWorld::SyncIfNeeded() {
+  if (dirty_ || syncedFrame_ != Time::frameCount() || syncedStep_ != stepCount_) SyncTransforms();
+}
+
+void PhysicsWorld::SyncTransforms() {
+  for (Rigidbody2D* body : bodies_) SyncBody(*body);
+  for (Collider2D* collider : colliders_) SyncCollider(*collider);
+  if (massesDirty_) {
+    for (Rigidbody2D* body : bodies_) body->ApplyMass();
+    massesDirty_ = false;
+  }
+  dirty_ = false;
+  filtersDirty_ = false;
+  syncedFrame_ = Time::frameCount();
+  syncedStep_ = stepCount_;
+}
+
+void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
+  b2Body* body = rb.body_;
+  if (rb.moveTarget_) {
+    Vec2 target = *rb.moveTarget_;
+    rb.moveTarget_.reset();
+    body->SetTransform(b2Vec2(target.x, target.y), body->GetAngle());
+    body->SetAwake(true);
+    return;  // the transform follows after the step
+  }
+  Transform& t = rb.transform();
+  Vec3 position = t.position();
+  float degrees = t.eulerAngles().z;
+  if (position == rb.syncedPosition_ && degrees == rb.syncedAngle_) return;
+  if (!Finite(position) || !std::isfinite(degrees)) {
+    if (!rb.badPoseLogged_) {
+      log::Error("object '" + rb.gameObject().name() +
+                 "' has a non-finite position; its body stays where it was");
+    }
+    rb.badPoseLogged_ = true;
+    return;
+  }
+  body->SetTransform(b2Vec2(position.x, position.y), degrees * kDegToRad);
+  if (rb.type_ != RigidbodyType2D::Static) body->SetAwake(true);
+  rb.syncedPosition_ = position;
+  rb.syncedAngle_ = degrees;
+  rb.syncedBodyPosition_ = {position.x, position.y};
+  rb.syncedBodyAngle_ = body->GetAngle();
+}
+
+void PhysicsWorld::WriteBack(Rigidbody2D& rb) {
+  b2Body* body = rb.body_;
+  b2Vec2 p = body->GetPosition();
+  float angle = body->GetAngle();
+  bool moved = p.x != rb.syncedBodyPosition_.x || p.y != rb.syncedBodyPosition_.y;
+  bool turned = angle != rb.syncedBodyAngle_;
+  if (!moved && !turned) return;
+  Transform& t = rb.transform();
+  if (moved) t.setPosition({p.x, p.y, t.position().z});
+  if (turned) {
+    Vec3 euler = t.eulerAngles();
+    euler.z = angle / kDegToRad;
+    t.setEulerAngles(euler);
+  }
+  rb.syncedPosition_ = t.position();
+  rb.syncedAngle_ = t.eulerAngles().z;
+  rb.syncedBodyPosition_ = {p.x, p.y};
+  rb.syncedBodyAngle_ = angle;
+}
+
+void PhysicsWorld::SyncCollider(Collider2D& collider) {
+  Transform& t = collider.transform();
+  Vec3 center = t.TransformPoint(Vec3(collider.offset_));
+  Vec3 scale = t.lossyScale();
+  float degrees = t.eulerAngles().z;
+  if (!Finite(center) || !Finite(scale) || !std::isfinite(degrees)) {
+    DestroyFixture(collider);  // no shape while its place is unknown
+    return;
+  }
+  b2Body& body = BodyFor(collider, AttachmentOf(collider));
+  b2Vec2 bodyPosition = body.GetPosition();
+  float bodyAngle = body.GetAngle();
+  ColliderPlacement placement;
+  placement.center = Rotate({center.x - bodyPosition.x, center.y - bodyPosition.y}, -bodyAngle);
+  placement.angle = degrees * kDegToRad - bodyAngle;
+  Vec2 extents = collider.Extents({std::fabs(scale.x), std::fabs(scale.y)});
+  auto clampExtent = [](float e) {
+    return std::isfinite(e) ? std::max(e, kMinExtent) : kMinExtent;
+  };
+  placement.extents = {clampExtent(extents.x), clampExtent(extents.y)};
+  placement.trigger = collider.isTrigger_;
+  int layer = collider.gameObject().layer();
+
+  if (collider.fixture_ && collider.fixtureBody_ == &body && placement == collider.placement_) {
+    if (layer != collider.filterLayer_ || filtersDirty_) {
+      collider.filterLayer_ = layer;
+      collider.fixture_->Refilter();
+    }
+    return;
+  }
+  DestroyFixture(collider);
+  b2FixtureDef def;
+  def.isSensor = placement.trigger;
+  def.density = placement.trigger ? 0 : kSolidDensity;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+  collider.fixture_ = collider.AddShape(body, placement, def);
+  massesDirty_ = true;
+  collider.fixtureBody_ = &body;
+  collider.placement_ = placement;
+  collider.filterLayer_ = layer;
+}
+
+b2Body& PhysicsWorld::BodyFor(Collider2D& collider, Rigidbody2D* attached) {
+  collider.attached_ = attached;
+  if (attached) {
+    DestroyOwnBody(collider);
+    return *attached->body_;
+  }
+  if (collider.ownBody_) {
+    SyncOwnBody(collider);
+    return *collider.ownBody_;
+  }
+  Transform& t = collider.transform();
+  Vec3 position = t.position();
+  float degrees = t.eulerAngles().z;
+  b2BodyDef def;
+  def.type = b2_staticBody;
+  def.position.Set(position.x, position.y);
+  def.angle = degrees * kDegToRad;
+  collider.ownBody_ = box2d_->CreateBody(&def);
+  collider.ownSyncedPosition_ = position;
+  collider.ownSyncedAngle_ = degrees;
+  return *collider.ownBody_;
+}
+
+void PhysicsWorld::SyncOwnBody(Collider2D& collider) {
+  Transform& t = collider.transform();
+  Vec3 position = t.position();
+  float degrees = t.eulerAngles().z;
+  if (position == collider.ownSyncedPosition_ && degrees == collider.ownSyncedAngle_) return;
+  collider.ownBody_->SetTransform(b2Vec2(position.x, position.y), degrees * kDegToRad);
+  collider.ownSyncedPosition_ = position;
+  collider.ownSyncedAngle_ = degrees;
+}
+
+void PhysicsWorld::DestroyFixture(Collider2D& collider) {
+  if (collider.fixture_ && collider.fixtureBody_) {
+    collider.fixtureBody_->DestroyFixture(collider.fixture_);
+    massesDirty_ = true;
+  }
+  collider.fixture_ = nullptr;
+  collider.fixtureBody_ = nullptr;
+}
+
+void PhysicsWorld::DestroyOwnBody(Collider2D& collider) {
+  if (!collider.ownBody_) return;
+  if (collider.fixtureBody_ == collider.ownBody_) {
+    collider.fixture_ = nullptr;  // goes with the body
+    collider.fixtureBody_ = nullptr;
+  }
+  box2d_->DestroyBody(collider.ownBody_);
+  collider.ownBody_ = nullptr;
+}
+
+// ---- queries ------------------------------------------------------------------------------
+
+std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
+                                                  unsigned layerMask) {
+  if (!Finite(origin) || !Finite(direction) || std::isnan(distance)) {
+    log::Error("ray cast with a non-finite origin, direction or distance");
+    return std::nullopt;
+  }
+  if (distance < 0) return std::nullopt;
+  SyncIfNeeded();
+  Vec2 dir = direction.Normalized();
+  if (auto inside = StartInside(origin, dir, layerMask)) return inside;
+  float length = std::min(distance, kMaxRayLength);
+  if (dir == Vec2{} || length <= 0) return std::nullopt;
+  ClosestRay ray(layerMask);
+  b2Vec2 from(origin.x, origin.y);
+  b2Vec2 to(origin.x + dir.x * length, origin.y + dir.y * length);
+  box2d_->RayCast(&ray, from, to);
+  if (!ray.hit) return std::nullopt;
+  return RaycastHit2D{ray.hit, ray.point, ray.fraction * length, ray.normal};
+}
+
+std::optional<RaycastHit2D> PhysicsWorld::StartInside(Vec2 origin, Vec2 direction,
+                                                      unsigned layerMask) {
+  b2Vec2 point(origin.x, origin.y);
+  PointQuery query(point, layerMask);
+  b2AABB box;
+  box.lowerBound.Set(origin.x - kPointProbe, origin.y - kPointProbe);
+  box.upperBound.Set(origin.x + kPointProbe, origin.y + kPointProbe);
+  box2d_->QueryAABB(&query, box);
+  if (!query.hit) return std::nullopt;
+  return RaycastHit2D{query.hit, origin, 0, -direction};
+}
+
+}  // namespace eng

@@ -1,0 +1,176 @@
+#include "engine/ui/FontLibrary.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+namespace {
+
+// Measures used when no font file could be opened, so layout still behaves.
+constexpr float kFallbackAdvance = 0.5f;
+constexpr float kFallbackLineHeight = 1.2f;
+constexpr float kFallbackAscent = 0.9f;
+// Glyph textures kept before the cache starts over.
+constexpr size_t kMaxGlyphs = 4096;
+
+uint64_t Key(char32_t cp, int size, int style) {
+  return uint64_t{cp} | (uint64_t(static_cast<unsigned>(size)) << 21) |
+         (uint64_t(static_cast<unsigned>(style)) << 40);
+}
+
+int ClampSize(int size) {
+  return std::clamp(size, 1, FontLibrary::kMaxPixelSize);
+}
+
+}  // namespace
+
+void FontLibrary::FontCloser::operator()(TTF_Font* font) const {
+  // Fonts outliving SDL_ttf (closed after TTF_Quit at exit) must not touch it.
+  if (TTF_WasInit() > 0) TTF_CloseFont(font);
+}
+
+FontLibrary& FontLibrary::Instance() {
+  static FontLibrary library;
+  return library;
+}
+
+FontLibrary::~FontLibrary() {
+  // The renderer owning the glyph textures may be gone by now: let the textures go with it.
+  DropGlyphs(false);
+}
+
+void FontLibrary::Open() {
+  if (opened_) return;
+  opened_ = true;
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+    log::Error(std::string("text: SDL_ttf failed to start: ") + TTF_GetError());
+    return;
+  }
+  auto main = Resources::Find("Fonts/main", {".ttf", ".otf"});
+  auto fallback = Resources::Find("Fonts/fallback", {".ttc", ".ttf", ".otf"});
+  if (main) files_[0] = main->string();
+  if (fallback) files_[1] = fallback->string();
+  if (!main) log::Error("text: font 'Fonts/main.ttf' not found: texts are not drawn");
+  if (main && !Font(0, 16, 0)) files_[0].clear();
+  if (fallback && !Font(1, 16, 0)) files_[1].clear();
+}
+
+bool FontLibrary::available() {
+  Open();
+  return !files_[0].empty();
+}
+
+TTF_Font* FontLibrary::Font(int index, int size, int style) {
+  if (files_[index].empty()) return nullptr;
+  size = ClampSize(size);
+  auto key = std::make_tuple(index, size, style);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second.get();
+  TTF_Font* font = TTF_OpenFont(files_[index].c_str(), size);
+  if (!font) {
+    log::Error("text: cannot open font '" + files_[index] + "': " + TTF_GetError());
+    files_[index].clear();
+    return nullptr;
+  }
+  int ttfStyle =
+      ((style & kBold) ? TTF_STYLE_BOLD : 0) | ((style & kItalic) ? TTF_STYLE_ITALIC : 0);
+  TTF_SetFontStyle(font, ttfStyle);
+  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  fonts_.emplace(key, std::unique_ptr<TTF_Font, FontCloser>(font));
+  return font;
+}
+
+int FontLibrary::FontIndexFor(char32_t cp) {
+  Open();
+  auto it = fontIndex_.find(cp);
+  if (it != fontIndex_.end()) return it->second;
+  int index = 0;
+  TTF_Font* main = Font(0, 16, 0);
+  if (main && !TTF_GlyphIsProvided32(main, cp)) {
+    TTF_Font* fallback = Font(1, 16, 0);
+    if (fallback && TTF_GlyphIsProvided32(fallback, cp)) index = 1;
+  }
+  fontIndex_[cp] = index;
+  return index;
+}
+
+float FontLibrary::Advance(char32_t cp, int size, int style) {
+  size = ClampSize(size);
+  uint64_t key = Key(cp, size, style);
+  auto it = advances_.find(key);
+  if (it != advances_.end()) return it->second;
+  float advance = size * kFallbackAdvance;
+  if (TTF_Font* font = Font(FontIndexFor(cp), size, style)) {
+    int minx, maxx, miny, maxy, adv;
+    if (TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &adv) == 0)
+      advance = static_cast<float>(adv);
+  }
+  advances_[key] = advance;
+  return advance;
+}
+
+float FontLibrary::LineHeight(int size) {
+  Open();
+  if (TTF_Font* font = Font(0, size, 0)) return static_cast<float>(TTF_FontLineSkip(font));
+  return ClampSize(size) * kFallbackLineHeight;
+}
+
+float FontLibrary::Ascent(int size) {
+  Open();
+  if (TTF_Font* font = Font(0, size, 0)) return static_cast<float>(TTF_FontAscent(font));
+  return ClampSize(size) * kFallbackAscent;
+}
+
+void FontLibrary::DropGlyphs(bool destroyTextures) {
+  if (!destroyTextures) {
+    for (auto& [key, g] : glyphs_) (void)g.texture.release();
+  }
+  glyphs_.clear();
+}
+
+const FontLibrary::GlyphImage* FontLibrary::Glyph(Renderer& renderer, char32_t cp, int pixelSize,
+                                                  int style) {
+  if (renderer.id() != glyphsRenderer_) {
+    // The textures belonged to a renderer that is gone (and freed them).
+    DropGlyphs(false);
+    glyphsRenderer_ = renderer.id();
+  }
+  if (glyphs_.size() >= kMaxGlyphs) DropGlyphs(true);
+  pixelSize = ClampSize(pixelSize);
+  uint64_t key = Key(cp, pixelSize, style);
+  auto it = glyphs_.find(key);
+  if (it == glyphs_.end()) {
+    CachedGlyph entry;
+    TTF_Font* font = cp > ' ' ? Font(FontIndexFor(cp), pixelSize, style) : nullptr;
+    SDL_Surface* surface =
+        font ? TTF_RenderGlyph32_Blended(font, cp, SDL_Color{255, 255, 255, 255}) : nullptr;
+    if (surface) {
+      entry.texture.reset(SDL_CreateTextureFromSurface(renderer.sdl(), surface));
+      int minx = 0, maxx, miny, maxy, adv;
+      TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &adv);
+      entry.image = {entry.texture.get(), surface->w, surface->h, std::min(minx, 0),
+                     TTF_FontAscent(font)};
+      SDL_FreeSurface(surface);
+      if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    it = glyphs_.emplace(key, std::move(entry)).first;
+  }
+  return it->second.image.texture ? &it->second.image : nullptr;
+}
+
+void FontLibrary::Reset() {
+  Renderer* current = Renderer::Current();
+  DropGlyphs(current && current->id() == glyphsRenderer_);
+  fonts_.clear();
+  fontIndex_.clear();
+  advances_.clear();
+  files_[0].clear();
+  files_[1].clear();
+  opened_ = false;
+}
+
+}  // namespace eng

@@ -1,0 +1,58 @@
+#include "engine/ui/SpriteSize.h"
+
+#include <array>
+#include <cstring>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+namespace {
+
+constexpr size_t kHeaderBytes = 24;  // signature, IHDR length and type, width, height
+
+uint32_t BigEndian(const unsigned char* p) {
+  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
+}  // namespace
+
+bool SpriteSize::FromPngHeader(const unsigned char* bytes, size_t count, Vec2& size) {
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (count < kHeaderBytes || std::memcmp(bytes, kSignature, 8) != 0 ||
+      std::memcmp(bytes + 12, "IHDR", 4) != 0) {
+    return false;
+  }
+  uint32_t w = BigEndian(bytes + 16), h = BigEndian(bytes + 20);
+  if (w == 0 || h == 0 || w > 1u << 16 || h > 1u << 16) return false;
+  size = {static_cast<float>(w), static_cast<float>(h)};
+  return true;
+}
+
+bool SpriteSize::Lookup(const std::string& name, Vec2& size) {
+  if (name.empty()) return false;
+  if (Renderer* r = Renderer::Current()) {
+    const Sprite* s = r->GetSprite(name);
+    if (s && !s->placeholder) {
+      size = {static_cast<float>(s->width), static_cast<float>(s->height)};
+      return true;
+    }
+  }
+  auto file = Resources::Find(name, {".png"});
+  if (!file) {
+    log::Error("sprite '" + name + "' not found: image keeps its size");
+    return false;
+  }
+  std::array<unsigned char, kHeaderBytes> header{};
+  std::ifstream in(*file, std::ios::binary);
+  in.read(reinterpret_cast<char*>(header.data()), header.size());
+  if (!FromPngHeader(header.data(), static_cast<size_t>(in.gcount()), size)) {
+    log::Error("sprite '" + name + "' is not a readable PNG: image keeps its size");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+// The size in texels of a sprite by resource name, for images shown at their native size. It
+// asks the current renderer when there is one, else reads the PNG file's header, so layouts
+// built without a window (headless runs, tests) still get the real sizes.
+class SpriteSize {
+ public:
+  // False (and a logged error) when the sprite cannot be found or read.
+  static bool Lookup(const std::string& name, Vec2& size);
+  // Reads width and height from the header of a PNG file's first bytes.
+  static bool FromPngHeader(const unsigned char* bytes, size_t count, Vec2& size);
+};
+
+}  // namespace eng

@@ -1,0 +1,308 @@
+#include "game/actors/Actor.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "game/actors/AnimaParams.h"
+#include "game/actors/MyShadow.h"
+#include "game/level/CharacterManager.h"
+#include "game/level/GameSetting.h"
+#include "game/level/MainCamera.h"
+#include "game/level/Map.h"
+
+namespace wf {
+namespace {
+
+// The landing and top-of-arc windows of the flight step.
+constexpr float kLandingSpeedSlack = 0.1f;
+constexpr float kFloorTolerance = 0.1f;
+constexpr float kTopWindow = 0.1f;
+
+}  // namespace
+
+Actor::Actor() {
+  RegisterAnimationEvents();
+}
+
+void Actor::RegisterAnimationEvents() {
+  RegisterMethod("SetMove", [this](float dis) { SetMove(dis); });
+  RegisterMethod("StopMove", [this] { StopMove(); });
+  RegisterMethod("MoveForward", [this](float dis) { MoveForward(dis); });
+  RegisterMethod("MoveBackward", [this](float dis) { MoveBackward(dis); });
+  RegisterMethod("SetDontDamage", [this] { SetDontDamage(); });
+  RegisterMethod("SetCanDamage", [this] { SetCanDamage(); });
+}
+
+void Actor::Awake() {
+  mTransform = &transform();
+  _rigidbody2D = gameObject().GetComponent<eng::Rigidbody2D>();
+  _animator = gameObject().GetComponent<eng::Animator>();
+  if (eng::Transform* shadow = mTransform->Find("shadow"))
+    myshadow = shadow->gameObject().GetComponent<MyShadow>();
+  if (eng::Transform* body = mTransform->Find("body"))
+    mSpriteRenderer = body->gameObject().GetComponent<eng::SpriteRenderer>();
+  if (mSpriteRenderer) myOrignalColor = mSpriteRenderer->GetColor();
+}
+
+void Actor::Start() {}
+
+void Actor::OnDestroy() {}
+
+void Actor::Update() {
+  CheckPos();
+  CheckOrder();
+  CheckTestKeys();
+}
+
+void Actor::FixedUpdate() {
+  UnGround();
+}
+
+// ---- movement and facing ----
+
+void Actor::SetMove(float dis) {
+  _rigidbody2D->setVelocity({Sign(driction) * dis, 0});
+}
+
+void Actor::StopMove() {
+  _rigidbody2D->setVelocity({0, 0});
+}
+
+std::shared_ptr<eng::Tween> Actor::CreateMoveTween(float dis, float duration) {
+  float target = transform().localPosition().x + Sign(driction) * dis;
+  return eng::TweenShortcuts::LocalMoveX(transform(), target, duration);
+}
+
+void Actor::MoveForward(float dis) {
+  CreateMoveTween(dis, kSlideSeconds);
+}
+
+void Actor::MoveBackward(float dis) {
+  CreateMoveTween(-dis, kSlideSeconds);
+}
+
+void Actor::SetDriction(ActorDriction d) {
+  if (!canDriction) return;
+  driction = d;
+  transform().setLocalScale({Sign(d), 1, 1});
+}
+
+void Actor::LookAt(eng::Vec3 p) {
+  SetDriction(p.x > transform().position().x ? ActorDriction::Right : ActorDriction::Left);
+}
+
+void Actor::LookAt(eng::Vec2 p) {
+  LookAt(eng::Vec3(p));
+}
+
+// ---- per frame ----
+
+void Actor::CheckPos() {
+  Map* map = Map::Instance();
+  if (!map) return;
+  eng::Vec3 pos = transform().position();
+  if (pos.x <= map->mapStartPos.x) {
+    transform().setPosition({map->mapStartPos.x, pos.y, 0});
+  } else if (pos.x >= map->mapEndPos.x) {
+    transform().setPosition({map->mapEndPos.x, pos.y, 0});
+  }
+  if (flyState != ActorFlyState::Ground) return;
+  pos = transform().position();
+  if (pos.y >= GameSetting::UpPosY) {
+    transform().setPosition({pos.x, GameSetting::UpPosY, 0});
+  } else if (pos.y <= GameSetting::BottomPosY) {
+    transform().setPosition({pos.x, GameSetting::BottomPosY, 0});
+  }
+}
+
+void Actor::CheckOrder() {
+  MainCamera* camera = MainCamera::Instance();
+  if (!camera || !camera->isCameraShot(transform()) || !mSpriteRenderer) return;
+  CharacterManager* registry = CharacterManager::Instance();
+  if (!registry) return;
+  eng::Vec2 here = transform().position().xy();
+  for (const eng::Ref<Actor>& entry : registry->GetActorLsit()) {
+    Actor* other = entry.get();
+    if (!other || other == this) continue;
+    eng::Vec2 there = other->transform().position().xy();
+    if (eng::Vec2::Distance(here, there) >= kDepthNeighbourDistance || !other->mSpriteRenderer)
+      continue;
+    int order = other->mSpriteRenderer->sortingOrder();
+    if (there.y < here.y) {
+      mSpriteRenderer->setSortingOrder(order - 1);
+    } else if (there.y > here.y) {
+      mSpriteRenderer->setSortingOrder(order + 1);
+    }
+    return;
+  }
+}
+
+void Actor::CheckTestKeys() {
+  if (eng::Input::GetKeyDown(SDL_SCANCODE_1)) TakeBigDamage(gameObject(), 0);
+  if (eng::Input::GetKeyDown(SDL_SCANCODE_2)) TakeDamage(gameObject(), 0);
+}
+
+// ---- flight ----
+
+void Actor::FlyBackword() {
+  if (!canFly) return;
+  StartFly(kBigHitLaunchSpeed);
+  if (_animator) _animator->SetTrigger(AnimaParams::bigDamage);
+}
+
+void Actor::StartFly(float speed) {
+  if (!isFly) {
+    orignalPos = transform().position();
+    FlyOnStart();
+    SetFallCount(0);
+    if (myshadow) myshadow->SetOrignalPos();
+    flyState = ActorFlyState::Fly;
+    isFly = true;
+  }
+  _rigidbody2D->setGravityScale(kFlightGravityScale);
+  _rigidbody2D->setVelocity({-Sign(driction), speed});
+  currentFlySpeed = speed;
+}
+
+bool Actor::isOrginHeight() const {
+  return transform().position().y - orignalPos.y < kFloorTolerance;
+}
+
+void Actor::UnGround() {
+  if (!isFly) return;
+  eng::Vec2 v = _rigidbody2D->velocity();
+  if (v.y + currentFlySpeed <= kLandingSpeedSlack && isOrginHeight()) {
+    Land();
+  } else if (v.y > -kTopWindow && v.y <= 0) {
+    FlyOnMaxHeight();
+  } else {
+    if (myshadow) myshadow->SetPosOnFly(transform().position().x);
+    FlyOnFall();
+    flyState = ActorFlyState::Fall;
+  }
+}
+
+void Actor::Land() {
+  _rigidbody2D->setGravityScale(0);
+  isFly = false;
+  _rigidbody2D->setVelocity({0, 0});
+  eng::Vec3 pos = transform().position();
+  transform().setPosition({pos.x, orignalPos.y, 0});
+  if (myshadow) myshadow->ResetPos();
+  if (_fallCount == 0) {
+    // The bounce: a new, lower arc from the landing point, proof against hits.
+    canFly = false;
+    StartFly(kBounceSpeed);
+    SetFallCount(1);
+    canDamage = false;
+  } else if (_fallCount == 1) {
+    canFly = true;
+    SetFallCount(2);
+    if (isDead) {
+      OnDead();
+    } else {
+      GetUp();
+    }
+    FlyOnEnd();
+    flyState = ActorFlyState::Ground;
+  }
+}
+
+void Actor::SetFallCount(int n) {
+  _fallCount = n;
+  if (_animator) _animator->SetInteger(AnimaParams::fallCount, n);
+}
+
+void Actor::GetUp() {
+  if (_animator) _animator->ResetTrigger(AnimaParams::bigDamage);
+  canControl = true;
+  canDamage = true;
+  if (_animator) _animator->SetBool(AnimaParams::getUp, true);
+}
+
+// ---- hits ----
+
+void Actor::TakeDamage(eng::GameObject& attacker, int val) {
+  if (!canDamage) return;
+  LookAt(attacker.transform().position());
+  if (IsCurrentActorState(ActorAnimaState::BigDamage)) {
+    // A normal hit on a fighter in its first arc juggles it; later in the flight it is lost.
+    if (_fallCount == 0) TakeBigDamage(attacker, val);
+    return;
+  }
+  OnTakeDamage(attacker, val);
+  if (!IsCurrentActorState(ActorAnimaState::Skill) && !IsCurrentActorState(ActorAnimaState::Attack))
+    PlayDamageTween(kFlinchDistance);
+}
+
+void Actor::TakeBigDamage(eng::GameObject& attacker, int val) {
+  if (!canDamage || !_animator) return;
+  LookAt(attacker.transform().position());
+  OnTakeBigDamage(attacker, val);
+}
+
+void Actor::OnTakeDamage(eng::GameObject& /*attacker*/, int /*val*/) {}
+
+void Actor::OnTakeBigDamage(eng::GameObject& /*attacker*/, int /*val*/) {
+  eng::Vec3 pos = transform().position();
+  transform().setPosition({pos.x - Sign(driction) * kBigHitPush, pos.y, pos.z});
+  FlyBackword();
+}
+
+void Actor::OnDead() {
+  canDamage = false;
+  if (_animator) _animator->SetBool(AnimaParams::getUp, false);
+}
+
+void Actor::PlayDamageTween(float dis) {
+  if (!_animator) return;
+  _animator->SetTrigger(AnimaParams::damage);
+  CreateMoveTween(-dis, kSlideSeconds)->OnComplete(*this, [this] { OnSlideComplete(); });
+  canDamage = false;
+}
+
+void Actor::OnSlideComplete() {
+  if (!IsCurrentActorState(ActorAnimaState::BigDamage)) {
+    _animator->SetInteger(AnimaParams::atk, 0);
+    _animator->SetInteger(AnimaParams::skill, 0);
+    _animator->SetBool(AnimaParams::run, false);
+    _animator->ResetTrigger(AnimaParams::bigDamage);
+    StopMove();
+  }
+  canDamage = true;
+}
+
+void Actor::SetEndureTween(int endureCount) {
+  if (!mSpriteRenderer) return;
+  eng::TweenShortcuts::ColorTo(*mSpriteRenderer, kEndureGrey, kEndureHalfSeconds)
+      ->SetLoops(endureCount, eng::LoopType::Yoyo)
+      .OnComplete(*this, [this] {
+        isEndure = false;
+        if (mSpriteRenderer) mSpriteRenderer->SetColor(myOrignalColor);
+      });
+  isEndure = true;
+}
+
+// ---- animation queries ----
+
+bool Actor::IsCurrentAnimaName(const std::string& name) const {
+  return _animator && _animator->IsName(name);
+}
+
+bool Actor::IsCurrentAnimaTag(const std::string& tag) const {
+  return _animator && _animator->IsTag(tag);
+}
+
+bool Actor::IsCurrentActorState(ActorAnimaState state) const {
+  std::string tag = AnimaStateTag(state);
+  return !tag.empty() && IsCurrentAnimaTag(tag);
+}
+
+float Actor::GetCurrentAnimaNormaliziedTime() const {
+  return _animator ? static_cast<float>(_animator->normalizedTime()) : 0.0f;
+}
+
+}  // namespace wf

@@ -1,0 +1,38 @@
+#include "game/host/HostBridge.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace wf {
+namespace {
+
+std::unique_ptr<HostBridge>& Slot() {
+  static std::unique_ptr<HostBridge> bridge;
+  return bridge;
+}
+
+}  // namespace
+
+HostBridge& HostBridge::Current() {
+  std::unique_ptr<HostBridge>& bridge = Slot();
+  if (!bridge) bridge = MakePlatformHostBridge();
+  return *bridge;
+}
+
+void HostBridge::Install(std::unique_ptr<HostBridge> bridge) {
+  Slot() = std::move(bridge);
+}
+
+bool HostBridge::DeliverCallback(const std::string& object, const std::string& method,
+                                 const std::string& arg) {
+  eng::GameObject* target = eng::GameObject::Find(object);
+  const bool received = target && target->SendMessage(method, arg);
+  eng::log::Event("host.callback", {{"object", object},
+                                    {"method", method},
+                                    {"arg", arg},
+                                    {"received", received ? "yes" : "no"}});
+  if (!received) eng::log::Error("host callback " + object + "." + method + " found no receiver");
+  return received;
+}
+
+}  // namespace wf

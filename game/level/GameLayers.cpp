@@ -1,0 +1,11 @@
+#include "game/level/GameLayers.h"
+
+#include "engine/render/SortingLayers.h"
+
+namespace wf {
+
+void GameLayers::Define() {
+  eng::SortingLayers::Set({kMapLayer, kBackGround, kFighters, kForeGround});
+}
+
+}  // namespace wf

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace wf {
+
+// The game's sprite sorting layers, back to front: the map strip, the scenery behind the
+// fighters' band ("BackGround"), the fighters ("Default"), the scenery in front
+// ("ForeGround").
+class GameLayers {
+ public:
+  static constexpr const char* kMapLayer = "Map";
+  static constexpr const char* kBackGround = "BackGround";
+  static constexpr const char* kFighters = "Default";
+  static constexpr const char* kForeGround = "ForeGround";
+
+  // Installs the layers; doing it again changes nothing.
+  static void Define();
+};
+
+}  // namespace wf

@@ -1,0 +1,24 @@
+#include "game/level/GameSetting.h"
+
+#include "engine/core/Scenes.h"
+
+namespace wf {
+
+void GameSetting::LoadSceneOnLoading(int level) {
+  NextSceneId = level;
+  eng::Scenes::Load(level_loading);
+}
+
+void GameSetting::Reset() {
+  isMusic = true;
+  isSound = true;
+  curLevelId = 1;
+  isGame = false;
+  isTest = true;
+  NextSceneId = 1;
+  UpPosY = -0.5f;
+  BottomPosY = -2.0f;
+  joystickDynamic = false;
+}
+
+}  // namespace wf

@@ -1,0 +1,34 @@
+#pragma once
+
+namespace wf {
+
+// The settings every scene shares. They live for the whole process and survive scene changes.
+class GameSetting {
+ public:
+  static inline bool isMusic = true;
+  static inline bool isSound = true;
+  static inline int curLevelId = 1;
+  // The level's run switch: the hero and enemies act, the timer counts and the level's checks
+  // react only while it is on.
+  static inline bool isGame = false;
+  // Test mode: nothing reaches the host application and the revive video is simulated. The
+  // main menu overwrites it with its own setting.
+  static inline bool isTest = true;
+  static inline int NextSceneId = 1;
+  // The walkable ground band, in world y.
+  static inline float UpPosY = -0.5f;
+  static inline float BottomPosY = -2.0f;
+  static inline bool joystickDynamic = false;
+
+  static constexpr int level_mainMenu = 0;
+  static constexpr int level_select = 1;
+  static constexpr int level_loading = 2;
+  static constexpr int level_play = 3;
+
+  // Opens the loading scene, which then opens `level`.
+  static void LoadSceneOnLoading(int level);
+  // Back to the values of a fresh process (tests and tools).
+  static void Reset();
+};
+
+}  // namespace wf

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/ui/TextLayout.h"
+
+namespace eng {
+class Button;
+class Image;
+class Text;
+class Transform;
+}  // namespace eng
+
+namespace wf {
+
+// Small builders for the widgets of the game's screens. Places are in canvas pixels of the
+// 854 x 480 view: an anchor (0 .. 1 of the parent, from the bottom-left), the pivot's offset
+// from it, and a size.
+class SceneUi {
+ public:
+  struct Place {
+    eng::Vec2 anchor{0.5f, 0.5f};
+    eng::Vec2 position;
+    eng::Vec2 size{100, 100};
+  };
+
+  // A root canvas with its UI tree.
+  static eng::GameObject& Canvas(const std::string& name, int sortingOrder = 0);
+  // An empty element stretched over its parent.
+  static eng::GameObject& Layer(const std::string& name, eng::Transform& parent);
+  static eng::GameObject& Element(const std::string& name, eng::Transform& parent,
+                                  const Place& place);
+  static eng::Image& Picture(const std::string& name, eng::Transform& parent, const Place& place,
+                             const std::string& sprite);
+  // A plain rectangle of one colour over the whole parent (backdrops and dimmers).
+  static eng::Image& Backdrop(const std::string& name, eng::Transform& parent, eng::Color color);
+  static eng::Text& Label(const std::string& name, eng::Transform& parent, const Place& place,
+                          const std::string& text, int fontSize,
+                          eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter,
+                          eng::Color color = eng::Color::White());
+  // A button with a picture and, when caption is not empty, a label on it (its font size by
+  // the button's height unless given).
+  static eng::Button& Button(const std::string& name, eng::Transform& parent, const Place& place,
+                             const std::string& sprite, const std::string& caption,
+                             std::function<void()> onClick, int captionSize = 0);
+};
+
+}  // namespace wf

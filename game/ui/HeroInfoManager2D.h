@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/data/XmlNodeList.h"
+#include "game/ui/HeroInfo.h"
+
+namespace wf {
+
+// Loads the hero's lasting stats into the one shared HeroInfo record when the play scene is
+// created, hands the record out, writes stats and coins back, and relays the HUD's HP and MP
+// texts to whoever listens (the knapsack screen).
+class HeroInfoManager2D : public eng::Component {
+ public:
+  using ChangeBarInfo = std::function<void(const std::string& hp, const std::string& mp)>;
+
+  static constexpr const char* kDocument = "HeroInfo";
+  static constexpr const char* kRows = "/Infos/Info";
+
+  // The live manager; nullptr when there is none.
+  static HeroInfoManager2D* Instance() { return instance_.get(); }
+
+  void Awake() override;
+
+  // Sets the instance to this manager again.
+  void InitInstance();
+  // The shared record, never absent.
+  const std::shared_ptr<HeroInfo>& GetHeroInfo() const { return heroInfo; }
+  // Writes hp, mp, atk and def of the record (four writes of every row).
+  void SaveHeroInfoToXml();
+  // Writes the coin count.
+  void SetMoneyToXML(int money);
+  // Raises OnChangeBarInfo with the two bar texts, when anybody listens.
+  void UpdateBarInfoShow(const std::string& hp, const std::string& mp);
+
+  // Subscriptions to OnChangeBarInfo; the token unsubscribes.
+  int AddChangeBarInfo(ChangeBarInfo handler);
+  void RemoveChangeBarInfo(int token);
+
+  XmlNodeList heroInfoList;
+  std::shared_ptr<HeroInfo> heroInfo = std::make_shared<HeroInfo>();
+
+ private:
+  void InitHeroIfno();
+
+  static inline eng::Ref<HeroInfoManager2D> instance_;
+  std::vector<std::pair<int, ChangeBarInfo>> OnChangeBarInfo;
+  int nextToken_ = 1;
+};
+
+}  // namespace wf

@@ -1,0 +1,227 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "UiFixture.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/GuiLabel.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using eng::Vec2;
+
+struct Rgb {
+  int r, g, b;
+};
+
+// Draws frames headless at the view's own size, one output pixel per view pixel, with a
+// resources folder of its own: the shipped fonts and a plain white test sprite.
+class UiPixelTest : public test::UiFixture {
+ protected:
+  void SetUp() override {
+    UiFixture::SetUp();
+    fs::path shipped = eng::Resources::BesideExecutable();
+    root_ = fs::temp_directory_path() / ("wf_ui_pixels_" + std::to_string(::getpid()));
+    fs::create_directories(root_ / "Fonts");
+    fs::create_directories(root_ / "Sprites/UI");
+    for (const char* font : {"main.ttf", "fallback.ttc", "fallback.ttf"}) {
+      if (fs::exists(shipped / "Fonts" / font))
+        fs::copy_file(shipped / "Fonts" / font, root_ / "Fonts" / font,
+                      fs::copy_options::overwrite_existing);
+    }
+    WriteWhitePng(root_ / "Sprites/UI/white.png", 100, 40);
+    eng::Resources::SetRoot(root_);
+    eng::FontLibrary::Instance().Reset();
+    std::string error;
+    renderer_ = eng::Renderer::Headless(854, 480, error);
+    ASSERT_TRUE(renderer_) << error;
+  }
+  void TearDown() override {
+    renderer_.reset();
+    eng::FontLibrary::Instance().Reset();
+    eng::Resources::SetRoot(eng::Resources::BesideExecutable());
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+    UiFixture::TearDown();
+  }
+
+  static void WriteWhitePng(const fs::path& file, int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    IMG_SavePNG(s, file.string().c_str());
+    SDL_FreeSurface(s);
+  }
+
+  void Render() {
+    Frames(1);
+    renderer_->RenderFrame();
+    pixels_ = renderer_->ReadPixels();
+  }
+  // At a view pixel (origin top-left).
+  Rgb At(int x, int y) const {
+    uint32_t p = pixels_.at(static_cast<size_t>(y) * 854 + static_cast<size_t>(x));
+    return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 0xff),
+            static_cast<int>((p >> 8) & 0xff)};
+  }
+  static bool IsRed(Rgb c) { return c.r > 180 && c.g < 90 && c.b < 90; }
+  static bool IsWhite(Rgb c) { return c.r > 180 && c.g > 180 && c.b > 180; }
+  static bool IsBlack(Rgb c) { return c.r < 20 && c.g < 20 && c.b < 20; }
+  // Counts pixels in a view rectangle that pass a test.
+  template <class F>
+  int Count(int x0, int y0, int x1, int y1, F&& test) const {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += test(At(x, y)) ? 1 : 0;
+    return n;
+  }
+
+  std::unique_ptr<eng::Renderer> renderer_;
+  std::vector<uint32_t> pixels_;
+  fs::path root_;
+};
+
+// Screen point (bottom-left origin) of a view pixel row: y_screen = 480 - y_view.
+TEST_F(UiPixelTest, AHalfFilledImageCoversHalfItsRectangle) {
+  // View rect x 100 .. 300, y 100 .. 140.
+  eng::Image& bar = ImageAt("bar", {200, 360}, {200, 40});
+  bar.SetSpriteName("Sprites/UI/white");
+  bar.SetColor(eng::Color::Red());
+  bar.setFillMethod(eng::FillMethod::Horizontal);
+  bar.SetFillAmount(0.5f);
+  Render();
+  EXPECT_EQ(Count(100, 100, 300, 140, IsRed), 100 * 40);
+  EXPECT_EQ(Count(100, 100, 200, 140, IsRed), 100 * 40);
+  bar.setFillOrigin(1);  // from the right
+  Render();
+  EXPECT_EQ(Count(200, 100, 300, 140, IsRed), 100 * 40);
+  EXPECT_EQ(Count(100, 100, 200, 140, IsRed), 0);
+}
+
+TEST_F(UiPixelTest, ARadialFillSweepsFromItsOrigin) {
+  // A plain 100 x 100 square at view x 400 .. 500, y 200 .. 300.
+  eng::Image& mask = ImageAt("mask", {450, 230}, {100, 100});
+  mask.SetColor(eng::Color::Red());
+  mask.setFillMethod(eng::FillMethod::Radial360);
+  mask.setFillOrigin(2);  // from the top, clockwise
+  mask.SetFillAmount(0.25f);
+  Render();
+  EXPECT_TRUE(IsRed(At(475, 225)));   // top-right quarter
+  EXPECT_FALSE(IsRed(At(425, 225)));  // top-left
+  EXPECT_FALSE(IsRed(At(475, 275)));  // bottom-right
+  int red = Count(400, 200, 500, 300, IsRed);
+  EXPECT_NEAR(red, 2500, 150);
+}
+
+TEST_F(UiPixelTest, LaterSiblingsDrawOnTopAndInactiveOnesNotAtAll) {
+  eng::Image& back = ImageAt("back", {100, 100}, {50, 50});
+  back.SetColor(eng::Color::Red());
+  eng::Image& front = ImageAt("front", {100, 100}, {50, 50});
+  front.SetColor(eng::Color::White());
+  Render();
+  EXPECT_TRUE(IsWhite(At(100, 380)));
+  front.gameObject().SetActive(false);
+  Render();
+  EXPECT_TRUE(IsRed(At(100, 380)));
+  back.transform().setLocalScale({0, 0, 1});  // a page hidden by scale
+  Render();
+  EXPECT_TRUE(IsBlack(At(100, 380)));
+}
+
+TEST_F(UiPixelTest, CanvasesDrawBySortingOrder) {
+  auto& topObject = eng::GameObject::Create("Popup");
+  auto& top = topObject.AddComponent<eng::Canvas>();
+  ImageAt("over", {100, 100}, {50, 50}, &topObject.transform()).SetColor(eng::Color::Red());
+  ImageAt("under", {100, 100}, {50, 50}).SetColor(eng::Color::White());
+  top.setSortingOrder(10);
+  Render();
+  EXPECT_TRUE(IsRed(At(100, 380)));
+  top.setSortingOrder(-10);
+  Render();
+  EXPECT_TRUE(IsWhite(At(100, 380)));
+}
+
+TEST_F(UiPixelTest, TextMarkupRendersItsRedPartRed) {
+  ASSERT_TRUE(eng::FontLibrary::Instance().available()) << "Fonts/main.ttf missing";
+  auto& text = Element("label", {427, 240}, {600, 60}).AddComponent<eng::Text>();
+  text.setFontSize(40);
+  text.setText("<color=red>HHHH</color> HHHH");
+  Render();
+  const auto& layout = text.Layout();
+  ASSERT_EQ(layout.glyphs.size(), 9u);
+  // The text's rectangle starts at view x 127; the split between the words is the space.
+  int split = 127 + static_cast<int>(layout.glyphs[4].x);
+  int end = 127 + static_cast<int>(layout.glyphs[8].x) + 30;
+  EXPECT_GT(Count(127, 210, split, 270, IsRed), 200);
+  EXPECT_EQ(Count(127, 210, split, 270, IsWhite), 0);
+  EXPECT_GT(Count(split, 210, end, 270, IsWhite), 200);
+  EXPECT_EQ(Count(split, 210, end, 270, IsRed), 0);
+}
+
+TEST_F(UiPixelTest, GlyphsMissingFromTheMainFontComeFromTheFallback) {
+  eng::FontLibrary& fonts = eng::FontLibrary::Instance();
+  ASSERT_TRUE(fonts.available());
+  EXPECT_EQ(fonts.FontIndexFor(U'A'), 0);
+  if (!fs::exists(root_ / "Fonts/fallback.ttc") && !fs::exists(root_ / "Fonts/fallback.ttf"))
+    GTEST_SKIP() << "no fallback font in this build";
+  EXPECT_EQ(fonts.FontIndexFor(0x6D4B), 1);  // 测
+  // Four different characters give four different pictures (not four "missing" boxes).
+  auto& text = Element("label", {427, 240}, {400, 60}).AddComponent<eng::Text>();
+  text.setFontSize(40);
+  text.setText("\xe6\xb5\x8b\xe8\xaf\x95\xe6\xa8\xa1\xe5\xbc\x8f");
+  Render();
+  const auto& g = text.Layout().glyphs;
+  ASSERT_EQ(g.size(), 4u);
+  int counts[4];
+  for (int i = 0; i < 4; ++i) {
+    int x0 = 227 + static_cast<int>(g[static_cast<size_t>(i)].x);
+    counts[i] = Count(x0, 210, x0 + 40, 270, IsWhite);
+    EXPECT_GT(counts[i], 50);
+  }
+  EXPECT_FALSE(counts[0] == counts[1] && counts[1] == counts[2] && counts[2] == counts[3]);
+}
+
+TEST_F(UiPixelTest, AnOutlineDrawsAroundTheText) {
+  ASSERT_TRUE(eng::FontLibrary::Instance().available());
+  auto& o = Element("label", {427, 240}, {400, 60});
+  auto& text = o.AddComponent<eng::Text>();
+  text.setFontSize(40);
+  text.setText("I");
+  Render();
+  int plain = Count(227, 210, 627, 270, [](Rgb c) { return !IsBlack(c); });
+  auto& outline = o.AddComponent<eng::Outline>();
+  outline.setEffectColor(eng::Color::Red());
+  outline.setEffectDistance({2, 2});
+  Render();
+  EXPECT_GT(Count(227, 210, 627, 270, IsRed), plain / 4);
+}
+
+class Shouter : public eng::Component {
+ public:
+  bool on = true;
+  void Update() override {
+    if (on) eng::GuiLabel::Draw({10, 10, 300, 40}, "TEST", 30, eng::Color::Red());
+  }
+};
+
+TEST_F(UiPixelTest, AnImmediateLabelShowsOnlyInFramesThatAskForIt) {
+  ASSERT_TRUE(eng::FontLibrary::Instance().available());
+  auto& shouter = eng::GameObject::Create("menu").AddComponent<Shouter>();
+  Render();
+  EXPECT_GT(Count(10, 10, 310, 50, IsRed), 100);
+  shouter.on = false;
+  Render();
+  EXPECT_EQ(Count(10, 10, 310, 50, IsRed), 0);
+}
+
+}  // namespace

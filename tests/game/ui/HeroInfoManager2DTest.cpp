@@ -1,0 +1,95 @@
+#include "game/ui/HeroInfoManager2D.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../level/LevelTestSupport.h"
+#include "engine/core/GameObject.h"
+#include "game/data/XmlManager.h"
+
+namespace wf {
+namespace {
+
+class HeroInfoManager2DTest : public testing::DataDirFixture {
+ protected:
+  HeroInfoManager2D& Create() {
+    return eng::GameObject::Create("HeroInfoManager").AddComponent<HeroInfoManager2D>();
+  }
+  std::string SavedAttribute(const char* name) {
+    return XmlManager::GetXml("HeroInfo", "/Infos/Info", false)[0].attribute(name).value();
+  }
+};
+
+TEST_F(HeroInfoManager2DTest, FirstRunLoadsTheBuiltInStatsAndSeedsTheSavedCopy) {
+  HeroInfoManager2D& manager = Create();
+  EXPECT_EQ(HeroInfoManager2D::Instance(), &manager);
+  const HeroInfo& info = *manager.GetHeroInfo();
+  EXPECT_EQ(info.hp, 200);
+  EXPECT_EQ(info.mp, 100);
+  EXPECT_EQ(info.atk, 10);
+  EXPECT_EQ(info.defend, 5);
+  EXPECT_EQ(info.costHPMoney, 10);
+  EXPECT_EQ(info.costMPMoney, 10);
+  EXPECT_EQ(info.costAtkMoney, 30);
+  EXPECT_EQ(info.costDefMoney, 50);
+  EXPECT_EQ(info.money, 100);
+  EXPECT_EQ(Saved("HeroInfo").rfind("<Infos", 0), 0u);
+}
+
+TEST_F(HeroInfoManager2DTest, ABadAttributeStopsTheLoadThereAndKeepsWhatWasRead) {
+  WriteSaved("HeroInfo", "<Infos><Info hp=\"150\" mp=\"lots\" atk=\"12\" money=\"7\" /></Infos>");
+  const HeroInfo& info = *Create().GetHeroInfo();
+  EXPECT_EQ(info.hp, 150);
+  EXPECT_EQ(info.mp, 0);
+  EXPECT_EQ(info.atk, 0);
+  EXPECT_EQ(info.money, 0);
+  EXPECT_TRUE(LogHas("fault "));
+}
+
+TEST_F(HeroInfoManager2DTest, TheLastRowWinsAndSavesChangeEveryRow) {
+  WriteSaved("HeroInfo",
+             "<Infos>"
+             "<Info hp=\"1\" mp=\"1\" atk=\"1\" def=\"1\" CHM=\"1\" CMM=\"1\" CAM=\"1\" CDM=\"1\" "
+             "money=\"1\" />"
+             "<Info hp=\"2\" mp=\"3\" atk=\"4\" def=\"5\" CHM=\"6\" CMM=\"7\" CAM=\"8\" CDM=\"9\" "
+             "money=\"10\" />"
+             "</Infos>");
+  HeroInfoManager2D& manager = Create();
+  HeroInfo& info = *manager.GetHeroInfo();
+  EXPECT_EQ(info.hp, 2);
+  EXPECT_EQ(info.costDefMoney, 9);
+  EXPECT_EQ(info.money, 10);
+
+  info.hp = 210;
+  info.mp = 120;
+  info.atk = 11;
+  info.defend = 50;
+  info.costHPMoney = 999;  // prices are never written
+  manager.SaveHeroInfoToXml();
+  manager.SetMoneyToXML(42);
+  for (const pugi::xml_node& row : XmlManager::GetXml("HeroInfo", "/Infos/Info", false)) {
+    EXPECT_STREQ(row.attribute("hp").value(), "210");
+    EXPECT_STREQ(row.attribute("mp").value(), "120");
+    EXPECT_STREQ(row.attribute("atk").value(), "11");
+    EXPECT_STREQ(row.attribute("def").value(), "50");
+    EXPECT_STREQ(row.attribute("money").value(), "42");
+  }
+  EXPECT_EQ(SavedAttribute("CHM"), "1");
+}
+
+TEST_F(HeroInfoManager2DTest, BarTextsReachEverySubscriberUntilItUnsubscribes) {
+  HeroInfoManager2D& manager = Create();
+  manager.UpdateBarInfoShow("10/200", "5/100");  // nobody listens: nothing happens
+  std::vector<std::string> seen;
+  const int token = manager.AddChangeBarInfo(
+      [&](const std::string& hp, const std::string& mp) { seen.push_back(hp + " " + mp); });
+  manager.UpdateBarInfoShow("150/200", "80/100");
+  manager.RemoveChangeBarInfo(token);
+  manager.UpdateBarInfoShow("1/200", "1/100");
+  EXPECT_EQ(seen, (std::vector<std::string>{"150/200 80/100"}));
+}
+
+}  // namespace
+}  // namespace wf
