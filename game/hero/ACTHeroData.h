@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/actors/Multicast.h"
+#include "game/ui/HeroInfo.h"
+
+namespace wf {
+
+class ACTHero;
+class DisplayBlood;
+
+// The hero's fighting numbers during a level: current HP and MP against the maxima of the
+// shared stats record, attack, the three skills' damage and MP costs, and the reach of a
+// normal blow. Hits pay through the defence, gains and losses float over the hero, the screen
+// flashes red on a hit and the HUD bars follow every change.
+class ACTHeroData : public eng::Component {
+ public:
+  // The skill ids of the catalogue, in skill button order.
+  static constexpr int kSkill1Id = 2001;
+  static constexpr int kSkill2Id = 2002;
+  static constexpr int kSkill3Id = 2003;
+  static constexpr const char* kDisplayBloodPath = "Canvas/UI/DisplayBlood";
+  // Floating numbers of a hit start this high above the hero's feet.
+  static constexpr float kCostTextRise = 0.5f;
+  // Reach is measured from this point above the hero's position.
+  static constexpr float kPivotHeight = 0.2f;
+
+  void Awake() override;
+  // Loads the stats from the hero-info manager, when the scene has one.
+  void Start() override;
+
+  // Installs a stats record; the maxima in force become its hp and mp. With
+  // updateCurrentValue the current HP and MP are reset to the maxima of the record held so far.
+  void SetStartInfo(const std::shared_ptr<HeroInfo>& info, bool updateCurrentValue);
+  // A hit: defence absorbs defend % of the value (truncated), the rest is lost.
+  void CostHP(int value);
+  void AddHP(int value);
+  void AddMP(int value);
+  void CostMP(int value);
+  bool canSkill(int costMp) const { return _mp >= static_cast<float>(costMp); }
+  int GetHP() const { return static_cast<int>(_hp); }
+  int GetMP() const { return static_cast<int>(_mp); }
+  void PlusAtkDis(float plus_dis, float plus_dis_y);
+  void ResetAtkDis();
+  // Back to full HP and MP; the MP event is not raised.
+  void Relive();
+  // Where attack reach is measured from.
+  eng::Vec3 m_Pivot() const;
+
+  // The points defence absorbs of a hit: value x defend / 100, truncated toward zero.
+  static int BlockedPoints(int value, int defend);
+
+  // Subscriptions: MP changed (with MP truncated), and the stats loaded.
+  int AddChanageMPHandle(Multicast<int>::Handler handler) {
+    return EventChanageMPHandle.Subscribe(std::move(handler));
+  }
+  void RemoveChanageMPHandle(int token) { EventChanageMPHandle.Unsubscribe(token); }
+  int AddOnInitInfoComplete(Multicast<>::Handler handler) {
+    return EventOnInitInfoComplete.Subscribe(std::move(handler));
+  }
+  void RemoveOnInitInfoComplete(int token) { EventOnInitInfoComplete.Unsubscribe(token); }
+
+  float dis_atk_min = 2.5f;
+  float dis_atk_min_y = 0.8f;
+  float org_dis_atk_min = 0;
+  float org_dis_atk_min_y = 0;
+  Multicast<int> EventChanageMPHandle;
+  Multicast<> EventOnInitInfoComplete;
+  std::shared_ptr<HeroInfo> heroInfo = std::make_shared<HeroInfo>();
+  int32_t atkPoint = 0;
+  int32_t skill1Atk = 0;
+  int32_t skill2Atk = 0;
+  int32_t skill3Atk = 0;
+  int32_t skill1CostMp = 0;
+  int32_t skill2CostMp = 0;
+  int32_t skill3CostMp = 0;
+
+  // Read access for the HUD and tests.
+  float hp() const { return _hp; }
+  float mp() const { return _mp; }
+
+ private:
+  void LoadSkillCosts();
+  void LoadSkillDamage();
+  void ShowAboveHero(const std::string& text, float rise, bool gain);
+  void RaiseMPChanged();
+  void UpdateBarShow();
+
+  eng::Transform* mTransform = nullptr;  // this object's own transform
+  eng::Ref<DisplayBlood> displayBlood;
+  eng::Ref<ACTHero> hero;
+  float _hp = 0;
+  float _mp = 0;
+};
+
+}  // namespace wf

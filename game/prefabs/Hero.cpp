@@ -1,0 +1,157 @@
+// The hero's templates. "Prefabs/Role/Hero": Feng with his body, shadow, attack point and
+// colliders, his actor, vital stats and sound, and the whirlwind's hit volume that the skill-2
+// clip switches on and off. His HUD: "Prefabs/UI/HeroBars" (portrait, HP and MP bars) and
+// "Prefabs/UI/DisplayBlood" (the red flash over the whole screen).
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Prefabs.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/actors/ACTHeroSound.h"
+#include "game/actors/MyShadow.h"
+#include "game/actors/SkillEffect.h"
+#include "game/actors/Tags.h"
+#include "game/hero/ACTHero.h"
+#include "game/hero/ACTHeroData.h"
+#include "game/hero/DisplayBlood.h"
+#include "game/hero/UIHeroBarManager.h"
+#include "game/scenes/SceneUi.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace wf {
+namespace {
+
+constexpr const char* kPath = "Prefabs/Role/Hero";
+constexpr const char* kController = "anim/hero";
+constexpr const char* kFirstFrame = "Sprites/Fighters/hero/idle_0";
+constexpr const char* kShadowSprite = "Sprites/Fighters/shadow";
+
+// Sizes in world units; the frames stand on their bottom centre, so y 0 is the feet.
+constexpr eng::Vec2 kBodySize{0.6f, 1.5f};
+constexpr eng::Vec2 kFootSize{0.6f, 0.2f};
+// Items are picked up around the feet, a little wider than the body.
+constexpr eng::Vec2 kPickSize{0.9f, 0.4f};
+// Where thrown skill volumes start: ahead of the chest (mirrored with the hero).
+constexpr eng::Vec3 kAtkPos{0.7f, 0.9f, 0};
+// The whirlwind sweeps all round the hero at waist height.
+constexpr float kWhirlwindRadius = 1.3f;
+constexpr eng::Vec2 kWhirlwindCentre{0, 0.7f};
+constexpr int kShadowOrder = -100;
+
+void AddTrigger(eng::GameObject& part, eng::Vec2 size, eng::Vec2 offset) {
+  auto& collider = part.AddComponent<eng::BoxCollider2D>();
+  collider.setSize(size);
+  collider.setOffset(offset);
+  collider.setIsTrigger(true);
+}
+
+eng::GameObject& AddPart(eng::GameObject& root, const char* name, const char* tag) {
+  auto& part = eng::GameObject::Create(name, &root.transform());
+  if (tag) part.setTag(tag);
+  return part;
+}
+
+void BuildWhirlwind(eng::GameObject& root) {
+  auto& volume = AddPart(root, "skill2Effect", Tags::HeroEffect);
+  auto& circle = volume.AddComponent<eng::CircleCollider2D>();
+  circle.setRadius(kWhirlwindRadius);
+  circle.setOffset(kWhirlwindCentre);
+  circle.setIsTrigger(true);
+  auto& effect = volume.AddComponent<SkillEffect>();
+  effect.obseverObject = ObseverObject::Enemy;
+  effect.type = EffectType::Static;
+  effect.useDestroy = false;  // part of the hero: only the clip switches it
+  volume.SetActive(false);
+}
+
+void BuildHero(eng::GameObject& root) {
+  root.setTag(Tags::Hero);
+  auto& body2d = root.AddComponent<eng::Rigidbody2D>();
+  body2d.setGravityScale(0);
+  body2d.setFreezeRotation(true);
+  root.AddComponent<eng::Animator>(kController);
+
+  auto& body = AddPart(root, "body", Tags::Hero);
+  body.AddComponent<eng::SpriteRenderer>(kFirstFrame);
+  AddTrigger(body, kBodySize, {0, kBodySize.y / 2});
+
+  AddTrigger(AddPart(root, "foot", Tags::HeroLeg), kFootSize, {0, kFootSize.y / 2});
+  AddTrigger(AddPart(root, "pick", Tags::HeroPick), kPickSize, {0, kPickSize.y / 2});
+
+  auto& shadow = AddPart(root, "shadow", nullptr);
+  shadow.AddComponent<eng::SpriteRenderer>(kShadowSprite).setSortingOrder(kShadowOrder);
+  shadow.AddComponent<MyShadow>();
+
+  AddPart(root, "atkPos", nullptr).transform().setLocalPosition(kAtkPos);
+  BuildWhirlwind(root);
+
+  // The attack component, when it joins, goes before the stats: it must hear the stats'
+  // "loaded" event, which they raise when first started.
+  root.AddComponent<ACTHero>();
+  root.AddComponent<ACTHeroData>();
+  root.AddComponent<ACTHeroSound>().UseDefaultClips();
+}
+
+// ---- the HUD ----
+
+// The bars sit top left beside the portrait, drawn at 0.7 of the art's size.
+constexpr eng::Vec2 kPortraitSize{76, 76};
+constexpr eng::Vec2 kPortraitPlace{52, -48};
+constexpr eng::Vec2 kFrameSize{218, 25};
+constexpr eng::Vec2 kFillSize{210, 17};
+constexpr float kBarsLeft = 96;
+constexpr float kHpBarY = -30;
+constexpr float kMpBarY = -62;
+constexpr int kBarFontSize = 15;
+constexpr eng::Color kBarInk{0.98f, 0.95f, 0.86f, 1};
+constexpr eng::Color kOutlineInk{0.08f, 0.05f, 0.04f, 1};
+constexpr eng::Color kFlashRed{0.85f, 0.05f, 0.02f, 1};
+
+void BuildBar(eng::GameObject& root, const char* fill, const char* sprite, const char* text,
+              float y) {
+  eng::Vec2 centre{kBarsLeft + kFrameSize.x / 2, y};
+  SceneUi::Picture(std::string(fill) + "_frame", root.transform(), {{0, 1}, centre, kFrameSize},
+                   "Sprites/UI/bar_frame")
+      .setRaycastTarget(false);
+  eng::Image& bar = SceneUi::Picture(fill, root.transform(), {{0, 1}, centre, kFillSize}, sprite);
+  bar.setFillMethod(eng::FillMethod::Horizontal);
+  bar.setRaycastTarget(false);
+  eng::Text& label = SceneUi::Label(text, root.transform(), {{0, 1}, centre, kFillSize}, "",
+                                    kBarFontSize, eng::TextAnchor::MiddleCenter, kBarInk);
+  label.setBold(true);
+  auto& outline = label.gameObject().AddComponent<eng::Outline>();
+  outline.setEffectColor(kOutlineInk);
+}
+
+void BuildHeroBars(eng::GameObject& root) {
+  eng::RectTransform::Of(root).Stretch();
+  SceneUi::Picture("portrait", root.transform(), {{0, 1}, kPortraitPlace, kPortraitSize},
+                   "Sprites/UI/portrait_hero")
+      .setRaycastTarget(false);
+  BuildBar(root, "hp", "Sprites/UI/bar_hp", "hp_text", kHpBarY);
+  BuildBar(root, "mp", "Sprites/UI/bar_mp", "mp_text", kMpBarY);
+  root.AddComponent<UIHeroBarManager>();
+}
+
+void BuildDisplayBlood(eng::GameObject& root) {
+  eng::RectTransform::Of(root).Stretch();
+  auto& image = root.AddComponent<eng::Image>();
+  image.SetColor(kFlashRed);
+  image.setRaycastTarget(false);  // a flash never takes a press from the buttons
+  root.AddComponent<DisplayBlood>();
+}
+
+const bool registered = [] {
+  eng::Prefabs::Register(kPath, BuildHero);
+  eng::Prefabs::Register(UIHeroBarManager::kTemplate, BuildHeroBars);
+  eng::Prefabs::Register(DisplayBlood::kTemplate, BuildDisplayBlood);
+  return true;
+}();
+
+}  // namespace
+}  // namespace wf

@@ -1,0 +1,49 @@
+#include "game/ui/UIDialogue.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/Text.h"
+#include "game/level/GameManager.h"
+#include "game/level/SeamRef.h"
+
+namespace wf {
+
+void UIDialogue::Awake() {
+  _Instance = this;
+  tweener = eng::TweenShortcuts::Scale(transform(), eng::Vec3::One(), kPopSeconds);
+  tweener->SetAutoKill(false).SetUpdate(true).Pause();
+  RegisterMethod("Hide", [this] { Hide(); });
+}
+
+void UIDialogue::Start() {
+  FindText();
+}
+
+void UIDialogue::FindText() {
+  if (eng::Transform* child = transform().Find(kTextChild))
+    tips = child->gameObject().GetComponent<eng::Text>();
+}
+
+void UIDialogue::Show(eng::Color color, const std::string& t) {
+  // A notice shown before its first frame finds its text now.
+  if (!tips) FindText();
+  if (tips) {
+    tips->setText(t);
+    tips->SetColor(color);
+  }
+  if (tweener) tweener->PlayForward();
+}
+
+void UIDialogue::Show(const std::string& t) {
+  Show(eng::Color::White(), t);
+}
+
+void UIDialogue::Hide() {
+  if (tweener) tweener->PlayBackwards();
+  GameManager* level = GameManager::Instance();
+  if (!level || !level->isCourse) return;
+  if (auto course = SeamRef<CourseSteps>::Find()) course->Compele_Buy();
+}
+
+}  // namespace wf

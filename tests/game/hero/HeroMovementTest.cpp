@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "HeroFixture.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/actors/Tags.h"
+
+namespace wf::testing {
+namespace {
+
+class HeroMovementTest : public HeroFixture {
+ protected:
+  void Hold(SDL_Scancode key) { eng::Input::KeyEvent(key, true); }
+  void Release(SDL_Scancode key) { eng::Input::KeyEvent(key, false); }
+
+  // A cask of the items' layer: a box standing on its foot point.
+  static eng::GameObject& Cask(eng::Vec3 foot, eng::Vec2 size) {
+    eng::GameObject& cask = eng::GameObject::Create("cask");
+    cask.setTag(Tags::Casks_);
+    cask.setLayer(eng::Layers::NameToLayer(ACTHero::kCasksLayer));
+    cask.transform().setPosition(foot);
+    auto& box = cask.AddComponent<eng::BoxCollider2D>();
+    box.setSize(size);
+    box.setOffset({0, size.y / 2});
+    return cask;
+  }
+};
+
+TEST_F(HeroMovementTest, TheHeroIsSpawnedAtItsPlaceNamedAndRegistered) {
+  StartLevel();
+  CharacterManager& registry = *CharacterManager::Instance();
+  eng::GameObject& hero = HeroObject();
+  EXPECT_EQ(hero.name(), "Hero");
+  EXPECT_EQ(hero.tag(), Tags::Hero);
+  EXPECT_EQ(eng::GameObject::Find("Hero"), &hero);
+  EXPECT_NEAR(HeroPos().x, -3.28f, 1e-5f);
+  EXPECT_NEAR(HeroPos().y, -1.25f, 1e-5f);
+  ASSERT_EQ(registry.GetCharacterList().size(), 1u);
+  EXPECT_EQ(registry.GetCharacterList()[0].get(), &hero);
+  EXPECT_TRUE(registry.GetEnemyList().empty());
+  ASSERT_EQ(registry.GetActorLsit().size(), 1u);
+  EXPECT_EQ(registry.GetActorLsit()[0].get(), &Hero());
+  EXPECT_EQ(registry.heroPrefab, CharacterManager::kHeroTemplate);
+  // The hero plays its part for the level controller: the revive reaches it.
+  EXPECT_EQ(GameManager::Instance()->hero.get(), static_cast<LevelHero*>(&Hero()));
+  for (const char* part : {"body", "shadow", "atkPos", "foot", "pick"}) {
+    EXPECT_NE(hero.transform().Find(part), nullptr) << part;
+  }
+  EXPECT_EQ(hero.transform().Find("body")->gameObject().tag(), Tags::Hero);
+  EXPECT_EQ(hero.transform().Find("foot")->gameObject().tag(), Tags::HeroLeg);
+  EXPECT_EQ(hero.transform().Find("pick")->gameObject().tag(), Tags::HeroPick);
+  EXPECT_FALSE(LogHas("fault"));
+}
+
+TEST_F(HeroMovementTest, TheStickDecidesAloneWhenTouchedAndTheKeysDriveWhenItRests) {
+  struct Case {
+    const char* what;
+    eng::Vec2 stick;  // zero: not touched
+    SDL_Scancode key;
+    float dx;  // sign of the walk along x, 0 for none
+    float dy;
+  };
+  const std::vector<Case> cases = {
+      {"stick right against the left key", {1, 0}, SDL_SCANCODE_LEFT, 1, 0},
+      {"stick up ignores the right key", {0, 1}, SDL_SCANCODE_RIGHT, 0, 1},
+      {"a resting stick leaves the right key", {0, 0}, SDL_SCANCODE_RIGHT, 1, 0},
+      {"a resting stick leaves the down key", {0, 0}, SDL_SCANCODE_DOWN, 0, -1},
+  };
+  StartLevel();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PutHero({2, -1.25f, 0});
+    Hold(c.key);
+    if (c.stick.x != 0 || c.stick.y != 0) HoldStick(c.stick);
+    Steps(3);  // the run state is entered, then walking starts
+    eng::Vec3 before = HeroPos();
+    Steps(20);
+    eng::Vec3 moved = HeroPos() - before;
+    EXPECT_EQ(moved.x > 0.05f ? 1.f : moved.x < -0.05f ? -1.f : 0.f, c.dx) << moved.x;
+    EXPECT_EQ(moved.y > 0.05f ? 1.f : moved.y < -0.05f ? -1.f : 0.f, c.dy) << moved.y;
+    if (c.dx != 0) {
+      EXPECT_NEAR(std::fabs(moved.x), 20 * kStep * Hero().moveSpeed.x, 1e-3f);
+    }
+    EXPECT_EQ(HeroState(), "run");
+    Release(c.key);
+    ReleaseStick();
+    Steps(20);  // back to idle
+  }
+}
+
+TEST_F(HeroMovementTest, WeakInputTurnsAndRunsWithoutMoving) {
+  StartLevel();
+  struct Case {
+    eng::Vec2 stick;
+    ActorDriction facing;
+  };
+  for (const Case& c : {Case{{0.15f, 0}, ActorDriction::Right}, Case{{-0.15f, 0}, ActorDriction::Left},
+                        Case{{0, 0.15f}, ActorDriction::Right}, Case{{0, -0.15f}, ActorDriction::Right}}) {
+    SCOPED_TRACE(::testing::Message() << "input " << c.stick.x << ", " << c.stick.y);
+    PutHero({2, -1.25f, 0});
+    Hero().SetDriction(ActorDriction::Right);
+    eng::Input::SetStick(c.stick);  // a gamepad's stick arrives through the axes
+    Steps(30);
+    EXPECT_EQ(Hero().driction, c.facing);
+    EXPECT_EQ(HeroState(), "run");
+    EXPECT_FLOAT_EQ(HeroPos().x, 2);
+    EXPECT_FLOAT_EQ(HeroPos().y, -1.25f);
+    eng::Input::SetStick({});
+    Steps(20);
+  }
+}
+
+TEST_F(HeroMovementTest, ACaskBlocksOnlyTheWayTowardsIt) {
+  StartLevel();
+  PutHero({2, -1.25f, 0});
+  // Its left side 0.05 beyond the right probe point, inside the probe's 0.1.
+  Cask({2 + 0.5f + 0.05f + 0.2f, -1.4f, 0}, {0.4f, 0.6f});
+  Hold(SDL_SCANCODE_RIGHT);
+  Steps(30);
+  EXPECT_FLOAT_EQ(HeroPos().x, 2);
+  EXPECT_EQ(HeroState(), "run");
+  Release(SDL_SCANCODE_RIGHT);
+  Hold(SDL_SCANCODE_LEFT);
+  Steps(30);
+  EXPECT_LT(HeroPos().x, 1.5f);
+}
+
+TEST_F(HeroMovementTest, ACaskAcrossTheHerosOwnBandBlocksTheStepDown) {
+  StartLevel();
+  PutHero({2, -1.25f, 0});
+  // Just under the feet: the downward probe starts at the upper probe point and reaches 0.02
+  // below the hero's position.
+  Cask({2, -1.5f, 0}, {0.6f, 0.24f});
+  Hold(SDL_SCANCODE_DOWN);
+  Steps(30);
+  EXPECT_FLOAT_EQ(HeroPos().y, -1.25f);
+  Release(SDL_SCANCODE_DOWN);
+  Hold(SDL_SCANCODE_UP);
+  Steps(30);
+  EXPECT_GT(HeroPos().y, -1.1f);
+}
+
+TEST_F(HeroMovementTest, WalkingStaysInsideTheGroundBandAndTheStrip) {
+  StartLevel();
+  struct Case {
+    SDL_Scancode key;
+    float x;
+    float y;
+  };
+  // Map start and end: half a segment from the ends of four segments of 8.53.
+  for (const Case& c : {Case{SDL_SCANCODE_UP, 2, -0.5f}, Case{SDL_SCANCODE_DOWN, 2, -2},
+                        Case{SDL_SCANCODE_LEFT, 0.5f - 8.53f / 2, -1.25f},
+                        Case{SDL_SCANCODE_RIGHT, 8.53f / 2 + 8.53f * 3, -1.25f}}) {
+    PutHero({2, -1.25f, 0});
+    Hold(c.key);
+    Steps(500);
+    Release(c.key);
+    Steps(2);
+    EXPECT_NEAR(HeroPos().x, c.x, 1e-4f);
+    EXPECT_NEAR(HeroPos().y, c.y, 1e-4f);
+  }
+}
+
+TEST_F(HeroMovementTest, TheHeroStandsStillWhileTheLevelDoesNotRun) {
+  StartLevel();
+  PutHero({2, -1.25f, 0});
+  GameSetting::isGame = false;
+  Hold(SDL_SCANCODE_RIGHT);
+  Steps(30);
+  EXPECT_FLOAT_EQ(HeroPos().x, 2);
+  EXPECT_FALSE(Hero().animator()->GetBool("run"));
+  EXPECT_EQ(HeroState(), "idle");
+}
+
+TEST_F(HeroMovementTest, TheCameraZoomsInOnAStillHeroAndFollowsAWalkingOne) {
+  StartLevel();
+  MainCamera& camera = *MainCamera::Instance();
+  const float far = camera._zoomSize;
+  PutHero({1, -1.25f, 0});  // right of the camera's left point, where it may zoom in
+  Steps(70);                // 1.4 s standing
+  EXPECT_FALSE(camera.isFar);
+  EXPECT_LT(camera.mCamera->orthographicSize(), far);
+  PutHero({3, -1.25f, 0});
+  Hold(SDL_SCANCODE_RIGHT);
+  Steps(100);
+  EXPECT_TRUE(camera.isFar);
+  EXPECT_GT(camera.transform().position().x, 3);
+}
+
+TEST_F(HeroMovementTest, DeathLaunchesTheHeroAndTheReviveStandsItAtTheViewsLeftEdge) {
+  StartLevel();
+  PutHero({4, -1.25f, 0});
+  Steps(1);
+  Data().CostHP(1000);
+  EXPECT_TRUE(Hero().isDead);
+  EXPECT_EQ(Data().GetHP(), 0);
+  EXPECT_FALSE(GameSetting::isGame);  // the revive window freezes the level
+  Steps(1);
+  EXPECT_EQ(HeroState(), "fly");
+  EXPECT_EQ(Hero().rigidbody()->velocity().y > 0, true);
+  // The fall after the bounce lands it dead.
+  Steps(200);
+  EXPECT_EQ(HeroState(), "dead");
+  EXPECT_FALSE(Hero().CanDamage());
+
+  GameManager::Instance()->OnReliveClick();
+  const float left = MainCamera::Instance()->currentPosLeftPointX();
+  EXPECT_FLOAT_EQ(HeroPos().x, left);
+  EXPECT_FLOAT_EQ(HeroPos().y, ACTHero::kReliveY);
+  EXPECT_FALSE(Hero().isDead);
+  EXPECT_TRUE(Hero().CanDamage());
+  EXPECT_EQ(Data().GetHP(), 200);
+  EXPECT_EQ(Data().GetMP(), 100);
+  Steps(40);
+  EXPECT_EQ(HeroState(), "idle");
+}
+
+TEST_F(HeroMovementTest, AfterARestartTheCameraFollowsTheNewHero) {
+  StartLevel();
+  eng::Scenes::Load(kScene);  // the pause panel's restart loads the play scene again
+  Steps(2);
+  ASSERT_NE(CharacterManager::Instance(), nullptr);
+  ASSERT_TRUE(CharacterManager::Instance()->currentHero);
+  PutHero({6, -1.25f, 0});
+  Steps(100);
+  EXPECT_GT(MainCamera::Instance()->transform().position().x, 4);
+}
+
+}  // namespace
+}  // namespace wf::testing
