@@ -178,6 +178,7 @@ int Run(const Options& options) {
   if (!options.screenshotFile.empty()) frontend->SaveScreenshot(options.screenshotFile);
   eng::log::Event("quit");
   world.Clear();
+  eng::Audio::Close();
   frontend.reset();
   eng::log::Close();
   return 0;

@@ -67,6 +67,8 @@ class Component : public std::enable_shared_from_this<Component> {
   void SetEnabled(bool enabled);
   // Enabled on an active object: the state in which Update and friends run.
   bool isActiveAndEnabled() const { return enabledNow_; }
+  // Destroyed during this frame (it still exists until the frame's end, but gets no calls).
+  bool destroyRequested() const { return destroyRequested_ || dead_; }
   std::string TypeName() const;
 
   // Methods callable by name (animation events, timers, host callbacks, SendMessage): a
