@@ -305,8 +305,10 @@ Pose AttackPoses::atk3(Manner manner, int frame) {
       if (frame == 0) applySwing(p, {{-115.0f, -125.0f}, -150.0f});
       if (frame == 1) applySwing(p, {{40.0f, 70.0f}, 80.0f});
       if (frame == 2 || frame == 3) {
-        applySwing(
-            p, manner == Manner::Fan ? Swing{{30.0f, 50.0f}, 75.0f} : Swing{{62.0f, 80.0f}, 95.0f});
+        // The long staff leans forward so its top end stays inside the frame.
+        applySwing(p, manner == Manner::Fan     ? Swing{{30.0f, 50.0f}, 75.0f}
+                      : manner == Manner::Staff ? Swing{{48.0f, 64.0f}, 74.0f}
+                                                : Swing{{62.0f, 80.0f}, 95.0f});
       }
       if (frame == 1 || frame == 2) p.smear = Smear::Weapon;
       if (manner == Manner::Blades && frame >= 1 && frame <= 3) {

@@ -59,12 +59,13 @@ void BrushArt::grade(SpriteOutput& out, char ch, Color color, Color seal) {
   Canvas c(160, 160);
   const Noise n(static_cast<std::uint32_t>(ch));
   // An ink splash behind the letter.
-  const Shape splash = EffectShapes::cloud({80.0f, 84.0f}, 62.0f, 9, n, 3);
+  const Vec2 centre{80.0f, 82.0f};
+  const Shape splash = EffectShapes::cloud(centre, 62.0f, 9, n, 3);
   c.fill(splash, seal.withAlpha(0.9f));
+  // Drops flung off it, kept inside the picture.
   for (int k = 0; k < 5; ++k) {
-    const Vec2 p =
-        Vec2{80.0f, 84.0f} + Vec2::fromAngle(72.0f * k + 20.0f) * (66.0f + 8.0f * n.random(k));
-    c.fill(Shape::circle(p, 3.0f + 4.0f * n.random(k + 9)), seal.withAlpha(0.9f));
+    const Vec2 p = centre + Vec2::fromAngle(72.0f * k + 20.0f) * (62.0f + 6.0f * n.random(k));
+    c.fill(Shape::circle(p, 3.0f + 3.0f * n.random(k + 9)), seal.withAlpha(0.9f));
   }
   Canvas letterLayer(160, 160);
   paintLetter(letterLayer, ch, {22.0f, 18.0f}, 120.0f, 22.0f, color, ch);

@@ -4,6 +4,19 @@
 
 namespace artgen {
 
+namespace {
+
+// Spikes longer than most of the reach ease towards it instead of passing it, so a burst
+// that fits its picture keeps its uneven rays.
+float eased(float length, float reach) {
+  const float knee = reach * 0.75f;
+  if (length <= knee) return length;
+  const float room = reach - knee;
+  return knee + room * (1.0f - std::exp(-(length - knee) / room));
+}
+
+}  // namespace
+
 Shape EffectShapes::spike(Vec2 centre, float angle, float length, float width) {
   const Vec2 d = Vec2::fromAngle(angle);
   const Vec2 side = d.perp() * (width * 0.5f);
@@ -12,13 +25,13 @@ Shape EffectShapes::spike(Vec2 centre, float angle, float length, float width) {
 }
 
 Shape EffectShapes::burst(Vec2 centre, int count, float length, float width, float turn,
-                          const Noise& noise, float jitter) {
+                          const Noise& noise, float jitter, float reach) {
   Shape out;
   for (int i = 0; i < count; ++i) {
     const float k = 1.0f - jitter + 2.0f * jitter * noise.random(i * 7 + 3);
     const float a = turn + 360.0f * static_cast<float>(i) / static_cast<float>(count) +
                     (noise.random(i * 13 + 1) - 0.5f) * 18.0f;
-    const float len = length * (i % 2 == 0 ? k : k * 0.65f);
+    const float len = eased(length * (i % 2 == 0 ? k : k * 0.65f), reach);
     out = out | spike(centre, a, len, width * (i % 2 == 0 ? 1.0f : 0.7f));
   }
   return out;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "Noise.h"
@@ -13,9 +14,10 @@ class EffectShapes {
  public:
   // A kite-shaped spike from the centre out to length along angle.
   static Shape spike(Vec2 centre, float angle, float length, float width);
-  // A ring of spikes with lengths varied by the noise.
+  // A ring of spikes with lengths varied by the noise; no tip goes further out than reach.
   static Shape burst(Vec2 centre, int count, float length, float width, float turn,
-                     const Noise& noise, float jitter = 0.35f);
+                     const Noise& noise, float jitter = 0.35f,
+                     float reach = std::numeric_limits<float>::infinity());
   // A cartoon cloud: a body with round lobes around it.
   static Shape cloud(Vec2 centre, float radius, int lobes, const Noise& noise, int seed);
   // A jagged path from a to b, split into segments and pushed sideways by up to sway.

@@ -22,7 +22,7 @@ void FighterArt::writeFighter(SpriteOutput& out, const FighterBuild& build) {
 
 void FighterArt::writeShadow(SpriteOutput& out) {
   Canvas c(128, 40);
-  c.fill(Shape::ellipse({64.0f, 20.0f}, {52.0f, 13.0f}), Color{0.08f, 0.05f, 0.04f, 0.55f}, 14.0f);
+  c.fill(Shape::ellipse({64.0f, 20.0f}, {52.0f, 12.0f}), Color{0.08f, 0.05f, 0.04f, 0.55f}, 12.0f);
   c.fill(Shape::ellipse({64.0f, 20.0f}, {34.0f, 8.0f}), Color{0.08f, 0.05f, 0.04f, 0.35f}, 8.0f);
   out.save("Sprites/Fighters/shadow", c);
 }

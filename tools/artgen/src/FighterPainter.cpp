@@ -105,8 +105,9 @@ Canvas FighterPainter::frame(const FighterBuild& build, const Pose& pose) {
     } else {
       // A leap that would leave the top of the frame sinks as far as the feet allow, and a
       // long reach slides back a little; more would pull the body off its foot point.
-      if (box.min.y < kPad)
-        shift.y = std::min(kPad - box.min.y, std::max(0.0f, groundRow + 1.0f - box.max.y));
+      // Glows and soft edges count for the top, which has no other room to give.
+      const float top = kPad + 3.0f - opaqueBounds(big, 0.02f).min.y;
+      if (top > 0.0f) shift.y = std::min(top, std::max(0.0f, groundRow + 1.0f - box.max.y));
       // Soft edges reach a few pixels past the solid box.
       const float right = box.max.x - (kPad + kFrameSize - 5.0f);
       const float left = kPad + 4.0f - box.min.x;
@@ -120,11 +121,12 @@ Canvas FighterPainter::frame(const FighterBuild& build, const Pose& pose) {
   return canvas;
 }
 
-Rect FighterPainter::opaqueBounds(const Canvas& c) {
+Rect FighterPainter::opaqueBounds(const Canvas& c, float threshold) {
   Rect r;
   for (int y = 0; y < c.height(); ++y) {
     for (int x = 0; x < c.width(); ++x) {
-      if (c.pixel(x, y).a > 0.5f) r = r.including({static_cast<float>(x), static_cast<float>(y)});
+      if (c.pixel(x, y).a > threshold)
+        r = r.including({static_cast<float>(x), static_cast<float>(y)});
     }
   }
   return r;

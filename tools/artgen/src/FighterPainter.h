@@ -12,7 +12,9 @@ namespace artgen {
 class FighterPainter {
  public:
   static constexpr int kFrameSize = 256;
-  static constexpr float kGroundMargin = 10.0f;  // pixels between the feet and the bottom edge
+  // Pixels between the feet and the bottom edge: room for knees, robes and weapons that go
+  // a little under the foot line in kneeling and slamming frames.
+  static constexpr float kGroundMargin = 16.0f;
   static constexpr float kMaxSlide = 26.0f;  // how far a long reach may slide off the foot point
 
   // Draws onto the canvas with the foot point at `foot` (pixels) and the given zoom.
@@ -22,8 +24,8 @@ class FighterPainter {
   static Canvas frame(const FighterBuild& build, const Pose& pose);
   // The frame's foot point as a pivot (0..1 from the bottom-left).
   static Vec2 framePivot();
-  // The box of the clearly painted pixels, in pixels.
-  static Rect opaqueBounds(const Canvas& c);
+  // The box of the pixels more opaque than the threshold (clearly painted ones by default).
+  static Rect opaqueBounds(const Canvas& c, float threshold = 0.5f);
 };
 
 }  // namespace artgen

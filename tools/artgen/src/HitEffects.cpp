@@ -1,6 +1,7 @@
 #include "HitEffects.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "Canvas.h"
@@ -13,6 +14,8 @@ namespace artgen {
 namespace {
 
 const Color kInk = Color::hex(0x1c1410);
+// Clear pixels kept between an effect and the edge of its picture.
+constexpr float kClear = 3.0f;
 
 std::string frameName(const char* effect, int i) {
   return std::string("Sprites/Effects/") + effect + "_" + std::to_string(i);
@@ -53,7 +56,8 @@ void HitEffects::spark(SpriteOutput& out) {
     Canvas c(128, 128);
     const Vec2 m{64.0f, 64.0f};
     glow(c, m, 46.0f + 6.0f * i, Color::hex(0xffb040, 0.45f * fades[i]));
-    const Shape rays = EffectShapes::burst(m, 10, lens[i], widths[i], 8.0f * i, noise);
+    const Shape rays = EffectShapes::burst(m, 10, lens[i], widths[i], 8.0f * i, noise, 0.35f,
+                                           64.0f - 2.0f - kClear);
     c.fill(rays.grown(2.0f), Color::hex(0xff7a20, fades[i]));
     c.fill(rays, Color::hex(0xfff2b0, fades[i]));
     if (i >= 1) {
@@ -75,7 +79,8 @@ void HitEffects::bigSpark(SpriteOutput& out) {
     Canvas c(192, 192);
     const Vec2 m{96.0f, 96.0f};
     glow(c, m, 70.0f + 8.0f * i, Color::hex(0xff6a20, 0.5f * fades[i]));
-    const Shape outer = EffectShapes::burst(m, 12, lens[i], widths[i], 4.0f * i, noise);
+    const Shape outer = EffectShapes::burst(m, 12, lens[i], widths[i], 4.0f * i, noise, 0.35f,
+                                            96.0f - 3.0f - kClear);
     c.fill(outer.grown(3.0f), kInk.withAlpha(0.85f * fades[i]));
     c.fill(outer, Color::hex(0xff3a1a, fades[i]));
     const Shape inner =
@@ -98,8 +103,11 @@ void HitEffects::blast(SpriteOutput& out) {
     const Vec2 m{128.0f, 150.0f};
     const float t = static_cast<float>(i) / 5.0f;
     if (i == 0) {
-      glow(c, m, 110.0f, Color::hex(0xfff0c0, 0.8f));
-      c.fill(EffectShapes::burst(m, 14, 100.0f, 18.0f, 0.0f, noise), Color::hex(0xffffff, 0.9f));
+      // The flash centre sits low, so the bottom edge limits how far it reaches.
+      const float room = 256.0f - m.y - kClear;
+      glow(c, m, room, Color::hex(0xfff0c0, 0.8f));
+      c.fill(EffectShapes::burst(m, 14, 100.0f, 18.0f, 0.0f, noise, 0.35f, room),
+             Color::hex(0xffffff, 0.9f));
       c.fill(Shape::circle(m, 40.0f), Color::hex(0xffffff), 6.0f);
       out.save(frameName("blast", i), c);
       continue;
@@ -126,10 +134,10 @@ void HitEffects::blast(SpriteOutput& out) {
       ink.inlay(EffectShapes::cloud(m + up * 0.5f, fr * 0.55f, 6, noise, 60 + i),
                 Material{Color::hex(0xffe27a), Color::hex(0xffb030), Color::hex(0xffffff)}, 1.0f);
     }
-    // Embers and flying debris.
+    // Embers and flying debris, thrown up and sideways (the ground stops the rest).
     for (int k = 0; k < 8; ++k) {
-      const float a = 360.0f * noise.random(k * 3 + 1);
-      const float d = (70.0f + 40.0f * noise.random(k * 5 + 2)) * (0.6f + t);
+      const float a = 160.0f + 220.0f * noise.random(k * 3 + 1);
+      const float d = (60.0f + 30.0f * noise.random(k * 5 + 2)) * (0.5f + 0.8f * t);
       const Vec2 p = m + Vec2::fromAngle(a) * d;
       c.fill(Shape::circle(p, 4.0f * (1.0f - t) + 1.0f), Color::hex(0xffc040, fade));
     }
@@ -149,7 +157,7 @@ void HitEffects::appear(SpriteOutput& out) {
     Shape ring;
     for (int k = 0; k < 7; ++k) {
       const float a = 180.0f + 180.0f * static_cast<float>(k) / 6.0f;
-      const Vec2 p = m + Vec2{std::cos(toRadians(a)) * (30.0f + 50.0f * t),
+      const Vec2 p = m + Vec2{std::cos(toRadians(a)) * (30.0f + 38.0f * t),
                               std::sin(toRadians(a)) * (14.0f + 40.0f * t)};
       ring = ring | EffectShapes::cloud(p, 20.0f + 8.0f * t - 6.0f * t * t, 5, noise, k + i * 7);
     }
@@ -175,14 +183,14 @@ void HitEffects::death(SpriteOutput& out) {
     Shape puff;
     for (int k = 0; k < 6; ++k) {
       const float a = 360.0f * static_cast<float>(k) / 6.0f + 20.0f * t;
-      const Vec2 p = Vec2{96.0f, 120.0f - 50.0f * t} + Vec2::fromAngle(a) * (20.0f + 36.0f * t);
+      const Vec2 p = Vec2{96.0f, 120.0f - 30.0f * t} + Vec2::fromAngle(a) * (20.0f + 28.0f * t);
       puff = puff | EffectShapes::cloud(p, 22.0f + 10.0f * t, 5, noise, k + i * 11);
     }
     ink.part(puff, Material::of(Color::hex(0x4a3e52), 0.4f, 0.35f), 1.4f);
     c.draw(layer, {0.0f, 0.0f}, 1.0f, 1.0f - 0.8f * t * t);
     // Spirit wisps leaving the body.
     for (int k = 0; k < 3; ++k) {
-      const Vec2 p{70.0f + 26.0f * k, 110.0f - 80.0f * t - 15.0f * k};
+      const Vec2 p{70.0f + 26.0f * k, 110.0f - 64.0f * t - 12.0f * k};
       c.fill(Shape::circle(p, 6.0f - 3.0f * t), Color::hex(0xd8c8ff, 0.8f - 0.6f * t), 4.0f);
     }
     out.save(frameName("death", i), c);
@@ -194,7 +202,7 @@ void HitEffects::coinSparkle(SpriteOutput& out) {
   for (int i = 0; i < 4; ++i) {
     Canvas c(64, 64);
     const Vec2 m{32.0f, 32.0f};
-    glow(c, m, sizes[i] * 1.6f, Color::hex(0xffe080, 0.5f));
+    glow(c, m, std::min(sizes[i] * 1.6f, 32.0f - kClear), Color::hex(0xffe080, 0.5f));
     c.fill(EffectShapes::twinkle(m, sizes[i], sizes[i] * 0.18f), Color::hex(0xfff6c8));
     c.fill(EffectShapes::twinkle(m, sizes[i] * 0.55f, sizes[i] * 0.12f).moved({0.0f, 0.0f}),
            Color::hex(0xffffff));
@@ -212,7 +220,7 @@ void HitEffects::dust(SpriteOutput& out) {
     Shape puff;
     for (int side = -1; side <= 1; side += 2) {
       for (int k = 0; k < 2; ++k) {
-        const Vec2 p{64.0f + side * (16.0f + 26.0f * t + 14.0f * k), 48.0f - 6.0f * t - 4.0f * k};
+        const Vec2 p{64.0f + side * (16.0f + 16.0f * t + 12.0f * k), 48.0f - 6.0f * t - 4.0f * k};
         puff = puff |
                EffectShapes::cloud(p, 11.0f + 5.0f * t - 3.0f * k, 5, noise, k + side * 3 + i * 9);
       }

@@ -215,10 +215,10 @@ void HudArt::bars(SpriteOutput& out) {
   {
     // The boss bar: a 500 x 24 fill inside a 10 px dark frame with flared ends.
     Canvas c(520, 44);
-    const Shape frame = Shape::polygon({{0.0f, 22.0f},
+    const Shape frame = Shape::polygon({{3.0f, 22.0f},
                                         {14.0f, 2.0f},
                                         {506.0f, 2.0f},
-                                        {520.0f, 22.0f},
+                                        {517.0f, 22.0f},
                                         {506.0f, 42.0f},
                                         {14.0f, 42.0f}});
     c.fill(frame, UiKit::kInk);
@@ -247,7 +247,7 @@ void HudArt::arrows(SpriteOutput& out) {
                                         {88.0f, 72.0f},
                                         {10.0f, 72.0f}},
                                        3.0f);
-    c.fill(arrow.grown(5.0f), Color::hex(0xfff0c0, 0.5f), 6.0f);
+    c.fill(arrow.grown(3.0f), Color::hex(0xfff0c0, 0.5f), 4.0f);
     ink.part(arrow, Material{Color::hex(0xf0b030), Color::hex(0xc8501a), Color::hex(0xfff0a0)},
              1.6f);
     ink.flat(Shape::polygon(

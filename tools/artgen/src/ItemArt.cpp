@@ -111,7 +111,7 @@ void ItemArt::casks(SpriteOutput& out) {
   for (int frame = 2; frame < 4; ++frame) {
     Canvas c = footCanvas(kSize, kSize, kMargin);
     Inker ink(c, itemInk(true));
-    const float t = frame == 2 ? 0.5f : 1.0f;
+    const float t = frame == 2 ? 0.4f : 1.0f;
     for (int k = 0; k < 5; ++k) {
       const float x0 = -30.0f + 12.0f * k;
       const float dir = (x0 + 6.0f) / 30.0f;
@@ -121,8 +121,9 @@ void ItemArt::casks(SpriteOutput& out) {
       const float a = -angle;
       Shape turned([piece, a](Vec2 p) { return piece.distance(p.rotated(-a)); },
                    piece.bounds().grown(40.0f));
-      const Vec2 at = Vec2{x0 + 6.0f, frame == 2 ? 40.0f : 9.0f + 3.0f * n.random(k)} +
-                      Vec2{shift.x, frame == 2 ? shift.y : 0.0f};
+      // Fallen staves pile up under the cask instead of sliding out of the picture.
+      const Vec2 at = frame == 2 ? Vec2{x0 + 6.0f + shift.x, 40.0f + shift.y}
+                                 : Vec2{(x0 + 6.0f) * 0.5f, 9.0f + 3.0f * n.random(k)};
       if (frame == 3) {
         // Fallen flat.
         Shape flat([piece, k](Vec2 p) { return piece.distance(p.rotated(k % 2 ? 84.0f : -86.0f)); },
@@ -133,8 +134,9 @@ void ItemArt::casks(SpriteOutput& out) {
       }
     }
     if (frame == 2) {
-      c.fill(EffectShapes::burst({0.0f, 40.0f}, 9, 46.0f, 8.0f, 0.0f, n),
-             Color::hex(0xfff0c0, 0.8f));
+      c.fill(
+          EffectShapes::burst({0.0f, 40.0f}, 9, 46.0f, 8.0f, 0.0f, n, 0.35f, kSize * 0.5f - 4.0f),
+          Color::hex(0xfff0c0, 0.8f));
     }
     for (int k = 0; k < 6; ++k) {
       const Vec2 p{(n.random(k + 20) - 0.5f) * 80.0f,
@@ -147,7 +149,7 @@ void ItemArt::casks(SpriteOutput& out) {
 }
 
 void ItemArt::bombs(SpriteOutput& out) {
-  constexpr int kSize = 72;
+  constexpr int kSize = 80;
   constexpr float kMargin = 4.0f;
   for (int frame = 0; frame < 2; ++frame) {
     Canvas c = footCanvas(kSize, kSize, kMargin);
@@ -159,12 +161,12 @@ void ItemArt::bombs(SpriteOutput& out) {
              Material::of(kHoop), 0.5f);
     ink.flat(Shape::circle(centre + Vec2{-8.0f, 8.0f}, 4.0f), Color{1, 1, 1, 0.7f});
     const Shape fuse = Shape::stroke(
-        {centre + Vec2{11.0f, 25.0f}, centre + Vec2{16.0f, 33.0f}, centre + Vec2{22.0f, 36.0f}},
+        {centre + Vec2{11.0f, 25.0f}, centre + Vec2{15.0f, 31.0f}, centre + Vec2{20.0f, 33.0f}},
         {1.8f});
     ink.part(fuse, Material::of(Color::hex(0xd8c090)), 0.2f);
-    const Vec2 spark = centre + Vec2{23.0f, 37.0f};
+    const Vec2 spark = centre + Vec2{21.0f, 34.0f};
     const float r = frame == 0 ? 9.0f : 6.0f;
-    c.fill(Shape::circle(spark, r * 1.4f), Color::hex(0xffa030, 0.5f), r);
+    c.fill(Shape::circle(spark, r * 1.2f), Color::hex(0xffa030, 0.5f), r * 0.8f);
     c.fill(EffectShapes::twinkle(spark, r, r * 0.3f), Color::hex(0xffe070));
     c.fill(Shape::circle(spark, r * 0.35f), Color::hex(0xffffff));
     out.save("Sprites/Items/bomb_" + std::to_string(frame), c, Vec2{0.5f, kMargin / kSize});
@@ -207,8 +209,9 @@ void ItemArt::potions(SpriteOutput& out) {
     Canvas c(64, 64);
     Inker ink(c, itemInk(false));
     const bool great = p.size >= 2.0f;
-    const float s = 0.95f + 0.12f * p.size;
-    const Vec2 belly{32.0f, 41.0f - 1.0f * p.size};
+    const float s = 0.95f + 0.11f * p.size;
+    // The tall gourds sit a little lower so their stopper clears the top edge.
+    const Vec2 belly{32.0f, great ? 41.5f : 41.0f - p.size};
     Shape glass = Shape::circle(belly, 15.0f * s);
     if (great)
       glass = glass.blended(Shape::circle(belly + Vec2{0.0f, -17.0f * s}, 9.0f * s), 3.0f);

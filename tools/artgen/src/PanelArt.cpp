@@ -77,8 +77,8 @@ void PanelArt::writeAll(SpriteOutput& out) {
 void PanelArt::tabs(SpriteOutput& out) {
   for (int on = 0; on < 2; ++on) {
     Canvas c(160, 56);
-    const Shape tab = Shape::box({80.0f, 32.0f}, {76.0f, 30.0f}, 0.0f, 12.0f) &
-                      Shape::box({80.0f, 26.0f}, {80.0f, 26.0f});
+    const Shape tab = Shape::box({80.0f, 33.0f}, {76.0f, 30.0f}, 0.0f, 12.0f) &
+                      Shape::box({80.0f, 27.0f}, {80.0f, 26.0f});
     c.fill(tab.grown(2.0f), UiKit::kInk);
     if (on) {
       UiKit::ramp(c, tab, UiKit::kLacquer.lighter(0.2f), UiKit::kLacquer.darker(0.2f));
@@ -162,7 +162,7 @@ void PanelArt::lockAndStars(SpriteOutput& out) {
     Inker ink(c, UiKit::style());
     std::vector<Vec2> pts;
     for (int k = 0; k < 10; ++k) {
-      const float r = k % 2 == 0 ? 28.0f : 12.5f;
+      const float r = k % 2 == 0 ? 26.0f : 11.6f;
       pts.push_back(Vec2{32.0f, 34.0f} + Vec2::fromAngle(-90.0f + 36.0f * k) * r);
     }
     const Shape star = Shape::polygon(pts, 2.0f);

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kSize = 128;
 const Vec2 kCentre{64.0f, 64.0f};
-constexpr float kRadius = 58.0f;
+constexpr float kRadius = 56.0f;  // the gold ring stays clear of the picture's edge
 
 Inker::Style propInk() {
   Inker::Style s = UiKit::style();

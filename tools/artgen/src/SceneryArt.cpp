@@ -11,7 +11,9 @@ namespace artgen {
 
 namespace {
 
-constexpr float kFootMargin = 4.0f;
+// Room under the foot line for what dips into the ground (bases, ink rims, the outline), so
+// nothing touches the bottom edge.
+constexpr float kFootMargin = 8.0f;
 
 const Color kWood = Color::hex(0x9a6a3e);
 const Color kDarkWood = Color::hex(0x6a4428);
@@ -41,6 +43,11 @@ void save(SpriteOutput& out, const char* name, int w, int h,
            Vec2{0.5f, kFootMargin / static_cast<float>(h)});
 }
 
+// Cuts a shape flat at the foot line: trunks and stalks go into the ground, not below it.
+Shape aboveGround(const Shape& s) {
+  return s & Shape::box({0.0f, 1000.0f}, {1000.0f, 1000.0f});
+}
+
 // Wood grain: a few thin dark strokes along a board.
 void grain(Inker& ink, Vec2 a, Vec2 b, float spread, int lines) {
   const Vec2 side = (b - a).normalized().perp();
@@ -55,26 +62,27 @@ void grain(Inker& ink, Vec2 a, Vec2 b, float spread, int lines) {
 }  // namespace
 
 void SceneryArt::writeAll(SpriteOutput& out) {
-  save(out, "tree", 280, 340, tree);
-  save(out, "bamboo", 140, 420, bamboo);
-  save(out, "lamp", 90, 150, lamp);
-  save(out, "lantern", 90, 200, lantern);
-  save(out, "crate", 100, 90, crate);
+  // Each picture holds its drawing whole with a few clear pixels on every side.
+  save(out, "tree", 320, 340, tree);
+  save(out, "bamboo", 200, 430, bamboo);
+  save(out, "lamp", 90, 160, lamp);
+  save(out, "lantern", 100, 200, lantern);
+  save(out, "crate", 100, 96, crate);
   save(out, "sign", 120, 140, sign);
-  save(out, "rock", 150, 100, rock);
-  save(out, "fence", 220, 100, fence);
-  save(out, "barrel", 80, 100, barrel);
+  save(out, "rock", 160, 100, rock);
+  save(out, "fence", 224, 104, fence);
+  save(out, "barrel", 80, 110, barrel);
   save(out, "statue", 130, 180, statue);
-  save(out, "banner", 100, 280, banner);
-  save(out, "pillar", 80, 320, pillar);
+  save(out, "banner", 100, 290, banner);
+  save(out, "pillar", 90, 330, pillar);
 }
 
 void SceneryArt::tree(Inker& ink) {
   const Noise n(7);
   // A gnarled pine: a leaning trunk, two boughs and flat cloud-like crowns.
   const Shape trunk =
-      Shape::stroke({{0.0f, 0.0f}, {-12.0f, 80.0f}, {8.0f, 160.0f}, {-6.0f, 230.0f}},
-                    {18.0f, 14.0f, 10.0f, 6.0f});
+      aboveGround(Shape::stroke({{0.0f, 0.0f}, {-12.0f, 80.0f}, {8.0f, 160.0f}, {-6.0f, 230.0f}},
+                                {18.0f, 14.0f, 10.0f, 6.0f}));
   const Shape bough1 =
       Shape::stroke({{-10.0f, 120.0f}, {-60.0f, 150.0f}, {-100.0f, 160.0f}}, {8.0f, 5.0f, 3.0f});
   const Shape bough2 =
@@ -96,7 +104,7 @@ void SceneryArt::tree(Inker& ink) {
     }
     ink.part(crown, needles, 2.0f);
   }
-  ink.part(Shape::ellipse({0.0f, 2.0f}, {30.0f, 6.0f}), Material::of(Color::hex(0x5a7a3a)), 0.5f);
+  ink.part(Shape::ellipse({0.0f, 4.0f}, {30.0f, 6.0f}), Material::of(Color::hex(0x5a7a3a)), 0.5f);
 }
 
 void SceneryArt::bamboo(Inker& ink) {
@@ -108,7 +116,8 @@ void SceneryArt::bamboo(Inker& ink) {
     const Vec2 base{xs[s], 0.0f};
     const Vec2 tip{xs[s] + leans[s], tops[s]};
     const float w = s == 1 ? 9.0f : 7.5f;
-    ink.part(Shape::capsule(base, tip, w, w * 0.8f), s == 1 ? green : green.behind(0.15f), 0.9f);
+    ink.part(aboveGround(Shape::capsule(base, tip, w, w * 0.8f)),
+             s == 1 ? green : green.behind(0.15f), 0.9f);
     for (int k = 1; k < 9; ++k) {
       const Vec2 p = lerp(base, tip, static_cast<float>(k) / 9.0f);
       ink.line(p + Vec2{-w, 0.0f}, p + Vec2{w, 0.0f}, 1.8f, 1.8f);
@@ -195,20 +204,20 @@ void SceneryArt::sign(Inker& ink) {
 }
 
 void SceneryArt::rock(Inker& ink) {
-  const Shape body = Shape::polygon({{-62.0f, 0.0f},
+  const Shape body = Shape::polygon({{-62.0f, 5.0f},
                                      {-58.0f, 30.0f},
                                      {-30.0f, 62.0f},
                                      {8.0f, 74.0f},
                                      {40.0f, 56.0f},
                                      {64.0f, 22.0f},
-                                     {60.0f, 0.0f}},
+                                     {60.0f, 5.0f}},
                                     6.0f);
   ink.part(body, Material::of(Color::hex(0x9a958c), 0.4f, 0.3f), 3.0f);
   ink.line({-20.0f, 60.0f}, {-6.0f, 30.0f}, 1.6f, 0.8f);
   ink.line({20.0f, 52.0f}, {34.0f, 26.0f}, 1.4f, 0.6f);
   ink.part(Shape::ellipse({-40.0f, 18.0f}, {14.0f, 5.0f}), Material::of(Color::hex(0x7a8a4a)),
            0.3f);
-  ink.part(Shape::circle({52.0f, 6.0f}, 9.0f) | Shape::circle({-64.0f, 6.0f}, 7.0f),
+  ink.part(Shape::circle({52.0f, 9.0f}, 9.0f) | Shape::circle({-64.0f, 8.0f}, 7.0f),
            Material::of(Color::hex(0x8a857c)), 0.6f);
 }
 

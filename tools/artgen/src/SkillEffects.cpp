@@ -1,5 +1,6 @@
 #include "SkillEffects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -75,8 +76,7 @@ void SkillEffects::galePalm(SpriteOutput& out) {
     Canvas c(256, 160);
     const float ph = static_cast<float>(i) * 0.25f;
     const Vec2 head{176.0f, 80.0f};
-    c.fill(Shape::ellipse(head + Vec2{-30.0f, 0.0f}, {110.0f, 46.0f}), deep.withAlpha(0.22f),
-           30.0f);
+    c.fill(Shape::ellipse(head + Vec2{-40.0f, 0.0f}, {94.0f, 44.0f}), deep.withAlpha(0.22f), 30.0f);
     // Nested crescents open towards the palm that threw them.
     for (int k = 0; k < 3; ++k) {
       const float r = 54.0f - 14.0f * k + 3.0f * std::sin((ph + k * 0.3f) * 2.0f * kPi);
@@ -108,8 +108,8 @@ void SkillEffects::whirlwind(SpriteOutput& out) {
     const float turn = 90.0f * static_cast<float>(i);
     // Bands stacked from the ground up, widening like a funnel.
     for (int band = 0; band < 5; ++band) {
-      const float y = 236.0f - 42.0f * static_cast<float>(band);
-      const Vec2 radii{80.0f + 16.0f * band, 16.0f + 3.0f * band};
+      const float y = 232.0f - 42.0f * static_cast<float>(band);
+      const Vec2 radii{80.0f + 16.0f * band, 12.0f + 4.0f * band};
       const Vec2 centre{160.0f, y};
       const float a = turn + 47.0f * band;
       // The back half is fainter than the front half.
@@ -118,7 +118,7 @@ void SkillEffects::whirlwind(SpriteOutput& out) {
       c.fill(front.grown(1.5f), kInk.withAlpha(0.7f));
       c.fill(front, band % 2 == 0 ? pale : deep);
     }
-    c.fill(Shape::ellipse({160.0f, 150.0f}, {120.0f, 110.0f}), deep.withAlpha(0.12f), 40.0f);
+    c.fill(Shape::ellipse({160.0f, 146.0f}, {116.0f, 84.0f}), deep.withAlpha(0.12f), 40.0f);
     // Leaves and grit caught in the wind.
     for (int k = 0; k < 6; ++k) {
       const float a = toRadians(turn * 1.3f + 60.0f * k);
@@ -139,11 +139,13 @@ void SkillEffects::thunderFist(SpriteOutput& out) {
     Canvas c(256, 256);
     const float fade = i == 3 ? 0.55f : 1.0f;
     const Vec2 ground{128.0f, 240.0f};
-    c.fill(Shape::ellipse({128.0f, 150.0f}, {60.0f, 110.0f}), gold.withAlpha(0.25f * fade), 40.0f);
-    const std::vector<Vec2> path = EffectShapes::bolt(
-        {128.0f + 20.0f * (i % 2 ? -1.0f : 1.0f), 0.0f}, ground, 7, 30.0f, noise, i);
+    c.fill(Shape::ellipse({128.0f, 140.0f}, {60.0f, 90.0f}), gold.withAlpha(0.25f * fade), 40.0f);
+    // The bolt comes down out of the sky and ends just on the ground.
+    const std::vector<Vec2> path =
+        EffectShapes::bolt({128.0f + 20.0f * (i % 2 ? -1.0f : 1.0f), -10.0f},
+                           ground + Vec2{0.0f, -4.0f}, 7, 30.0f, noise, i);
     const Shape core = Shape::stroke(path, {4.0f + 2.0f * (i == 1)});
-    c.fill(core.grown(9.0f), hot.withAlpha(0.55f * fade), 6.0f);
+    c.fill(core.grown(7.0f), hot.withAlpha(0.55f * fade), 6.0f);
     c.fill(core.grown(3.0f), kInk.withAlpha(fade));
     c.fill(core.grown(1.5f), gold.withAlpha(fade));
     c.fill(core, Color::hex(0xffffff, fade));
@@ -157,8 +159,14 @@ void SkillEffects::thunderFist(SpriteOutput& out) {
     // The strike point bursts on the ground.
     const Shape flash = EffectShapes::burst(ground, 9, 40.0f + 10.0f * i, 10.0f, 10.0f * i, noise);
     c.fill(flash & Shape::box({128.0f, 200.0f}, {128.0f, 40.0f}), gold.withAlpha(fade));
-    c.fill(Shape::ellipse(ground, {44.0f + 14.0f * i, 10.0f}), Color::hex(0xffffff, 0.8f * fade),
+    c.fill(Shape::ellipse(ground, {44.0f + 14.0f * i, 8.0f}), Color::hex(0xffffff, 0.8f * fade),
            6.0f);
+    // High up it fades into the air instead of ending at the top of the picture.
+    c.mapPixels([](int, int y, Color col) {
+      const float t = std::clamp((static_cast<float>(y) - 4.0f) / 56.0f, 0.0f, 1.0f);
+      col.a *= t * t * (3.0f - 2.0f * t);
+      return col;
+    });
     out.save(frameName("skill2003", i), c, Vec2{0.5f, 16.0f / 256.0f});
   }
 }
@@ -170,11 +178,11 @@ void SkillEffects::groundSlam(SpriteOutput& out) {
     Inker ink(c, fxInk());
     const float t = static_cast<float>(i) / 3.0f;
     const Vec2 ground{192.0f, 116.0f};
-    const float spread = 50.0f + 130.0f * t;
+    const float spread = 50.0f + 100.0f * t;
     // Cracks in the ground.
     for (int side = -1; side <= 1; side += 2) {
       const std::vector<Vec2> crack = EffectShapes::bolt(
-          ground, ground + Vec2{side * (spread + 20.0f), 4.0f}, 6, 5.0f, noise, side + 3);
+          ground, ground + Vec2{side * (spread + 20.0f), 0.0f}, 6, 5.0f, noise, side + 3);
       ink.ink(Shape::stroke(crack, {2.5f}));
     }
     // A wall of dust rolling outwards on both sides.
@@ -188,7 +196,9 @@ void SkillEffects::groundSlam(SpriteOutput& out) {
     }
     Canvas dust(384, 128);
     Inker dustInk(dust, fxInk());
-    dustInk.part(wave, Material::of(Color::hex(0xc8a878), 0.35f, 0.3f), 1.2f);
+    // The dust rolls along the ground, flat underneath.
+    const Shape aboveGround = Shape::box({ground.x, ground.y + 4.0f - 200.0f}, {200.0f, 200.0f});
+    dustInk.part(wave & aboveGround, Material::of(Color::hex(0xc8a878), 0.35f, 0.3f), 1.2f);
     c.draw(dust, {0.0f, 0.0f}, 1.0f, 1.0f - 0.5f * t * t);
     // Rocks thrown up.
     for (int k = 0; k < 6; ++k) {
@@ -200,7 +210,7 @@ void SkillEffects::groundSlam(SpriteOutput& out) {
                                     30.0f * k + 90.0f * t, 2.0f);
       ink.part(rock, Material::of(Color::hex(0x8a7a68)), 0.4f);
     }
-    c.fill(Shape::ellipse(ground, {spread * 0.6f, 8.0f}), Color::hex(0xfff0c0, 0.6f * (1.0f - t)),
+    c.fill(Shape::ellipse(ground, {spread * 0.6f, 6.0f}), Color::hex(0xfff0c0, 0.6f * (1.0f - t)),
            6.0f);
     out.save(frameName("boss2001", i), c, Vec2{0.5f, 12.0f / 128.0f});
   }
@@ -212,7 +222,7 @@ void SkillEffects::kickTrail(SpriteOutput& out) {
   for (int i = 0; i < 4; ++i) {
     Canvas c(256, 128);
     const float flick = std::sin(static_cast<float>(i) * 1.7f) * 6.0f;
-    const Vec2 tip{224.0f, 64.0f};
+    const Vec2 tip{216.0f, 64.0f};
     // The flame trail tapers back from the kicking foot.
     auto trail = [&](float len, float w, float bend) {
       std::vector<Vec2> pts;
@@ -224,7 +234,7 @@ void SkillEffects::kickTrail(SpriteOutput& out) {
       }
       return Shape::stroke(pts, radii);
     };
-    c.fill(trail(210.0f, 30.0f, 10.0f + flick), red.withAlpha(0.35f), 10.0f);
+    c.fill(trail(200.0f, 28.0f, 10.0f + flick), red.withAlpha(0.35f), 10.0f);
     const Shape outer = trail(190.0f, 24.0f, 8.0f + flick);
     c.fill(outer.grown(2.0f), kInk.withAlpha(0.85f));
     c.fill(outer, red);

@@ -28,7 +28,7 @@ void UiKit::ramp(Canvas& c, const Shape& s, Color top, Color bottom) {
 
 void UiKit::roundButton(Inker& ink, Vec2 centre, float radius, Color face, bool goldRing) {
   Canvas& c = ink.canvas();
-  c.fill(Shape::circle(centre + Vec2{0.0f, 3.0f}, radius + 2.0f), kInk.withAlpha(0.45f), 4.0f);
+  c.fill(Shape::circle(centre + Vec2{0.0f, 3.0f}, radius + 1.5f), kInk.withAlpha(0.45f), 3.0f);
   c.fill(Shape::circle(centre, radius + 2.5f), kInk);
   if (goldRing) {
     ramp(c, Shape::circle(centre, radius), kGold.lighter(0.3f), kGold.darker(0.3f));

@@ -24,7 +24,8 @@ TEST_P(FighterFrames, StayInsideTheFrame) {
       float worst = 0.0f;
       const int n = c.width();
       for (int k = 0; k < n; ++k) {
-        worst = std::max({worst, c.pixel(k, 0).a, c.pixel(0, k).a, c.pixel(n - 1, k).a});
+        worst = std::max(
+            {worst, c.pixel(k, 0).a, c.pixel(0, k).a, c.pixel(n - 1, k).a, c.pixel(k, n - 1).a});
       }
       EXPECT_LT(worst, 0.05f) << build.id << " " << state.name << "_" << i
                               << " is cut by the frame";
