@@ -357,6 +357,9 @@ void World::ClearScene() {
     if (auto o = w.lock()) DestroyImmediate(*o);
   }
   delayedDestroys_.clear();
+  // Free the old scene now, so the next scene's singletons never see the last one's through
+  // a handle that has not emptied yet.
+  Compact();
 }
 
 // ---- systems ------------------------------------------------------------------------------

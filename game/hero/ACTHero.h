@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/actors/Actor.h"
+#include "game/level/GameLayers.h"
 #include "game/level/LevelHero.h"
 
 namespace wf {
@@ -29,7 +30,7 @@ class ACTHero : public Actor, public LevelHero {
   static constexpr float kReliveY = -1.45f;
   static constexpr float kSlowMotionSpeed = 0.2f;
   static constexpr float kSlowMotionSeconds = 0.2f;
-  static constexpr const char* kCasksLayer = "Casks";
+  static constexpr const char* kCasksLayer = GameLayers::kCasksLayer;
 
   void Awake() override;
   void Start() override;

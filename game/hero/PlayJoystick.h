@@ -21,7 +21,7 @@ class PlayJoystick : public eng::Component, public LevelJoystick {
  public:
   static constexpr const char* kName = "Joystick";
   // The fixed stick's place: low on the left, as an offset from the screen centre.
-  static constexpr eng::Vec2 kFixedOffset{-300, -130};
+  static constexpr eng::Vec2 kFixedOffset{-320, -146};
 
   // The play screen's stick under `parent` (which spans the screen), fixed or following as
   // GameSetting.joystickDynamic says.

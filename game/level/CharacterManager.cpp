@@ -24,7 +24,8 @@ void CharacterManager::OnDestroy() {
 }
 
 void CharacterManager::InitInstance() {
-  if (!_Instance) _Instance = this;
+  // The registry of a scene being replaced still reads as alive until the frame ends.
+  if (!_Instance || _Instance->gameObject().destroyRequested()) _Instance = this;
 }
 
 eng::GameObject* CharacterManager::SpawnHeroFrom(const std::string& templatePath) {

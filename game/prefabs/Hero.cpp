@@ -9,6 +9,10 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/actors/ACTHeroSound.h"
 #include "game/actors/MyShadow.h"
 #include "game/actors/SkillEffect.h"
@@ -17,16 +21,12 @@
 #include "game/hero/ACTHeroData.h"
 #include "game/hero/DisplayBlood.h"
 #include "game/hero/UIHeroBarManager.h"
+#include "game/level/CharacterManager.h"
 #include "game/scenes/SceneUi.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Outline.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 
 namespace wf {
 namespace {
 
-constexpr const char* kPath = "Prefabs/Role/Hero";
 constexpr const char* kController = "anim/hero";
 constexpr const char* kFirstFrame = "Sprites/Fighters/hero/idle_0";
 constexpr const char* kShadowSprite = "Sprites/Fighters/shadow";
@@ -147,7 +147,7 @@ void BuildDisplayBlood(eng::GameObject& root) {
 }
 
 const bool registered = [] {
-  eng::Prefabs::Register(kPath, BuildHero);
+  eng::Prefabs::Register(CharacterManager::kHeroTemplate, BuildHero);
   eng::Prefabs::Register(UIHeroBarManager::kTemplate, BuildHeroBars);
   eng::Prefabs::Register(DisplayBlood::kTemplate, BuildDisplayBlood);
   return true;

@@ -14,16 +14,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
+#include "game/hero/HeroHud.h"
 #include "game/level/CharacterManager.h"
 #include "game/level/GameLayers.h"
 #include "game/level/GameManager.h"
 #include "game/level/GameSetting.h"
 #include "game/level/LoadLevelXml.h"
+#include "game/level/MainCamera.h"
 #include "game/level/SpawnManager.h"
 #include "game/level/TimeManager.h"
 #include "game/scenes/SceneUi.h"
 #include "game/ui/HeroInfoManager2D.h"
 #include "game/ui/MyConfig.h"
+#include "game/ui/UIDialogue.h"
 
 namespace wf {
 namespace {
@@ -84,6 +87,7 @@ void BuildCamera() {
   camera.setTag(eng::Camera::kMainTag);
   camera.transform().setPosition(kCameraStart);
   camera.AddComponent<eng::Camera>();
+  camera.AddComponent<MainCamera>();
 }
 
 // Panel-sized parchment with a title, centred on a dimmed screen.
@@ -168,9 +172,12 @@ Hud BuildHud() {
   eng::GameObject& ui = SceneUi::Layer("UI", canvas.transform());
   hud.ui = &ui;
   BuildFightHud(ui.transform(), hud);
+  HeroHud::Build(canvas.transform(), ui.transform(), hud.fight->transform());
   BuildCourse(ui.transform(), hud);
   BuildPausePanel(ui.transform(), ui);
   BuildKnapsack(ui.transform(), hud.fight->transform(), hud);
+  // The notice pops up over every screen of the HUD.
+  eng::Prefabs::Instantiate(UIDialogue::kTemplate, ui.transform().position(), {}, &ui.transform());
   hud.fight->SetActive(false);  // the map start shows it
   ui.SetActive(false);          // the level controller shows it at creation
   return hud;

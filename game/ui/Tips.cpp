@@ -48,8 +48,8 @@ void Tips::Draw(const std::string& templatePath, const std::string& str, eng::Ve
 
 void Tips::DrawImage(const std::string& sprite, eng::Vec2 pos, TweenType type) {
   Guard("DrawImage", [&] {
-    eng::GameObject* tip = Create(kImageTemplate, eng::GameObject::Require(kParentPath).transform(),
-                                  pos);
+    eng::GameObject* tip =
+        Create(kImageTemplate, eng::GameObject::Require(kParentPath).transform(), pos);
     if (eng::Image* image = tip->GetComponentInChildren<eng::Image>()) image->SetSpriteName(sprite);
     BasicMotion(*tip, type);
   });
@@ -58,8 +58,8 @@ void Tips::DrawImage(const std::string& sprite, eng::Vec2 pos, TweenType type) {
 void Tips::DrawImage(const std::string& sprite, eng::Vec2 pos, TweenType type,
                      eng::Transform* target) {
   Guard("DrawImage", [&] {
-    eng::GameObject* tip = Create(kImageTemplate, eng::GameObject::Require(kParentPath).transform(),
-                                  pos);
+    eng::GameObject* tip =
+        Create(kImageTemplate, eng::GameObject::Require(kParentPath).transform(), pos);
     if (eng::Image* image = tip->GetComponentInChildren<eng::Image>()) image->SetSpriteName(sprite);
     ExtendedMotion(*tip, type, target);
   });

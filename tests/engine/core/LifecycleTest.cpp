@@ -154,8 +154,13 @@ TEST_F(Lifecycle, FindByNameAndSlashPathSeesOnlyActiveObjects) {
 }
 
 TEST_F(Lifecycle, ObjectsKeptThroughSceneLoadsSurvive) {
-  eng::Scenes::Register(900, "a", [] { eng::GameObject::Create("fromA"); });
-  eng::Scenes::Register(901, "b", [] { eng::GameObject::Create("fromB"); });
+  static eng::ObjectRef fromA;
+  static bool oldSceneGoneWhenTheNewOneBuilds = false;
+  eng::Scenes::Register(900, "a", [] { fromA = &eng::GameObject::Create("fromA"); });
+  eng::Scenes::Register(901, "b", [] {
+    oldSceneGoneWhenTheNewOneBuilds = !fromA.alive();
+    eng::GameObject::Create("fromB");
+  });
   eng::Scenes::Load(900);
   Frames(1);
   auto& keeper = eng::GameObject::Create("keeper");
@@ -166,6 +171,7 @@ TEST_F(Lifecycle, ObjectsKeptThroughSceneLoadsSurvive) {
   EXPECT_EQ(eng::GameObject::Find("fromA"), nullptr);
   EXPECT_NE(eng::GameObject::Find("fromB"), nullptr);
   EXPECT_NE(eng::GameObject::Find("keeper"), nullptr);
+  EXPECT_TRUE(oldSceneGoneWhenTheNewOneBuilds);
   EXPECT_TRUE(LogHas("scene.load id=901 name=b"));
 }
 

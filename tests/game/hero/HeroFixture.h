@@ -14,7 +14,6 @@
 #include "engine/ui/Text.h"
 #include "game/hero/ACTHero.h"
 #include "game/hero/ACTHeroData.h"
-#include "game/hero/HeroHud.h"
 #include "game/hero/PlayJoystick.h"
 #include "game/hero/UIHeroBarManager.h"
 #include "game/level/CharacterManager.h"
@@ -22,7 +21,6 @@
 #include "game/level/GameSetting.h"
 #include "game/level/LevelTestSupport.h"
 #include "game/level/MainCamera.h"
-#include "game/scenes/PlayScene.h"
 
 namespace wf::testing {
 
@@ -30,7 +28,7 @@ namespace wf::testing {
 // hero from its template and the level runs. Frames are 0.02 s, one physics step each.
 class HeroFixture : public DataDirFixture {
  protected:
-  static constexpr int kScene = 117;
+  static constexpr int kScene = GameSetting::level_play;
   static constexpr float kStep = eng::Time::kFixedDeltaTime;
 
   void SetUp() override {
@@ -98,23 +96,6 @@ class HeroFixture : public DataDirFixture {
   static eng::Vec2 Normalised(eng::Vec2 screen) {
     return {screen.x / eng::Camera::pixelWidth(), 1 - screen.y / eng::Camera::pixelHeight()};
   }
-
-  // Until the play scene carries the hero's HUD and camera itself, the test scene adds them.
-  static void AddHeroParts() {
-    eng::GameObject* camera = eng::GameObject::Find("Main Camera");
-    if (camera && !camera->GetComponent<MainCamera>()) camera->AddComponent<MainCamera>();
-    if (eng::World::Instance().FindObjectOfType<UIHeroBarManager>(true)) return;
-    eng::GameObject& canvas = eng::GameObject::Require("Canvas");
-    eng::GameObject& ui = eng::GameObject::Require("Canvas/UI");
-    eng::Transform* fight = ui.transform().Find("fightGameObject");
-    PlayJoystick& stick = HeroHud::Build(canvas.transform(), ui.transform(), *fight);
-    GameManager::Instance()->myJoystick.Set(&stick);
-  }
-
-  static inline const bool registered_ = eng::Scenes::Register(kScene, "hero-test", [] {
-    BuildPlayScene();
-    AddHeroParts();
-  });
 };
 
 }  // namespace wf::testing

@@ -98,8 +98,9 @@ TEST_F(HeroMovementTest, WeakInputTurnsAndRunsWithoutMoving) {
     eng::Vec2 stick;
     ActorDriction facing;
   };
-  for (const Case& c : {Case{{0.15f, 0}, ActorDriction::Right}, Case{{-0.15f, 0}, ActorDriction::Left},
-                        Case{{0, 0.15f}, ActorDriction::Right}, Case{{0, -0.15f}, ActorDriction::Right}}) {
+  for (const Case& c :
+       {Case{{0.15f, 0}, ActorDriction::Right}, Case{{-0.15f, 0}, ActorDriction::Left},
+        Case{{0, 0.15f}, ActorDriction::Right}, Case{{0, -0.15f}, ActorDriction::Right}}) {
     SCOPED_TRACE(::testing::Message() << "input " << c.stick.x << ", " << c.stick.y);
     PutHero({2, -1.25f, 0});
     Hero().SetDriction(ActorDriction::Right);

@@ -44,11 +44,8 @@ TEST_F(HeroStatsTest, DefenceAbsorbsItsShareOfEveryHitExactly) {
       {10, 10, 9, "-9"},     // 10 % of 10 blocks 1
       {30, 100, 70, "-70"},  // 30 % of 100 blocks 30
       {5, 19, 19, "-19"},    // 0.95 blocked points are none
-      {5, 20, 19, "-19"},
-      {50, 3, 2, "-2"},
-      {0, 0, 0, "Miss"},
-      {50, 1, 1, "-1"},
-      {100, 7, 0, "Miss"},  // everything blocked
+      {5, 20, 19, "-19"},   {50, 3, 2, "-2"},    {0, 0, 0, "Miss"},
+      {50, 1, 1, "-1"},     {100, 7, 0, "Miss"},  // everything blocked
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.hit << " at defence " << c.defend);

@@ -40,9 +40,9 @@ TEST_F(PlayJoystickTest, OnAndOffByTheKindTheSettingsChose) {
     bool visible;
   };
   using Kind = eng::VirtualJoystick::Kind;
-  for (const Case& c : {Case{false, true, Kind::Fixed, true}, Case{false, false, Kind::Fixed, false},
-                        Case{true, true, Kind::Following, false},
-                        Case{true, false, Kind::Following, false}}) {
+  for (const Case& c :
+       {Case{false, true, Kind::Fixed, true}, Case{false, false, Kind::Fixed, false},
+        Case{true, true, Kind::Following, false}, Case{true, false, Kind::Following, false}}) {
     SCOPED_TRACE(::testing::Message() << "dynamic " << c.dynamic << ", enable " << c.enable);
     GameSetting::joystickDynamic = c.dynamic;
     stick_->SetEnable(c.enable);

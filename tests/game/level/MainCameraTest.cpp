@@ -141,8 +141,7 @@ TEST_F(MainCameraTest, TheEdgesOfTheGroundAndTheStripForceTheFarZoom) {
     float x;
     float y;
   };
-  for (const Case& c : {Case{"bottom of the ground band", 1, -2},
-                        Case{"right end", 17, -1},
+  for (const Case& c : {Case{"bottom of the ground band", 1, -2}, Case{"right end", 17, -1},
                         Case{"left end", 0, -1}}) {
     SCOPED_TRACE(c.what);
     camera_->isFar = false;

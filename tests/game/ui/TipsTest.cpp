@@ -80,9 +80,9 @@ TEST_F(TipsTest, EveryMotionButToTargetIsRemovedAfterItsGameTime) {
     TweenType type;
     bool removed;
   };
-  for (const Case& c : {Case{"scale", TweenType::ToScale, true}, Case{"up", TweenType::ToUp, true},
-                        Case{"jump", TweenType::ToJump, true},
-                        Case{"target", TweenType::ToTarget, false}}) {
+  for (const Case& c :
+       {Case{"scale", TweenType::ToScale, true}, Case{"up", TweenType::ToUp, true},
+        Case{"jump", TweenType::ToJump, true}, Case{"target", TweenType::ToTarget, false}}) {
     SCOPED_TRACE(c.what);
     eng::Transform& ui = MakeHud();
     Tips::DrawHeroAddHP("+50", {0, 0}, c.type);

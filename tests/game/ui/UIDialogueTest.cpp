@@ -72,8 +72,8 @@ TEST_F(UIDialogueTest, TheCloseButtonShrinksItBackAndItOpensAgain) {
 
 TEST_F(UIDialogueTest, ANoticeShownBeforeItsFirstFrameStillFindsItsText) {
   eng::GameObject& canvas = eng::GameObject::Require("Canvas");
-  eng::GameObject& second = eng::Prefabs::Instantiate(UIDialogue::kTemplate, {}, {},
-                                                      &canvas.transform());
+  eng::GameObject& second =
+      eng::Prefabs::Instantiate(UIDialogue::kTemplate, {}, {}, &canvas.transform());
   UIDialogue& fresh = second.RequireComponent<UIDialogue>();
   EXPECT_EQ(UIDialogue::Instance(), &fresh);
   fresh.Show("Puchase Successful!");
