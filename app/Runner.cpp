@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -20,8 +21,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/files/Files.h"
-#include "game/host/HostBridge.h"
 #include "engine/input/Input.h"
+#include "game/host/HostBridge.h"
 
 namespace app {
 namespace {
@@ -127,7 +128,13 @@ int Run(const Options& options) {
       return Fail(options.scriptFile + ":" + std::to_string(e.line) + ": " + e.message);
     }
   }
-  if (!options.resourcesDir.empty()) eng::Resources::SetRoot(options.resourcesDir);
+  if (!options.resourcesDir.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.resourcesDir, ec)) {
+      return Fail("no resources folder '" + options.resourcesDir + "'");
+    }
+    eng::Resources::SetRoot(options.resourcesDir);
+  }
   if (options.seed) eng::Random::Seed(*options.seed);
   if (!options.dataDir.empty()) eng::files::SetPersistentDataPath(options.dataDir);
 

@@ -21,3 +21,9 @@ endif()
 if(NOT err MATCHES "bad.txt:3:")
   message(FATAL_ERROR "the error does not name line 3: ${err}")
 endif()
+
+execute_process(COMMAND ${WINDFIST} --headless --resources ${OUT}/no-such-folder
+                RESULT_VARIABLE status ERROR_VARIABLE err)
+if(NOT status EQUAL 2)
+  message(FATAL_ERROR "a missing resources folder exited ${status}, expected 2")
+endif()
