@@ -5,7 +5,8 @@
 namespace wf {
 
 void MyShadow::Start() {
-  startPos = transform().localPosition();
+  mTransform = &transform();
+  startPos = mTransform->localPosition();
 }
 
 void MyShadow::SetOrignalPos() {

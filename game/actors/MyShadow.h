@@ -19,6 +19,7 @@ class MyShadow : public eng::Component {
   void ResetPos();
   void SetPos(eng::Vec2 pos);
 
+  eng::Transform* mTransform = nullptr;  // its own transform, cached when first started
   eng::Vec3 startPos;
   eng::Vec2 orignalPos;
 };

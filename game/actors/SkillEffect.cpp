@@ -14,13 +14,19 @@
 namespace wf {
 namespace {
 
-// The object's own x axis in the world. A half turn about y (a volume spawned facing left)
-// points it the other way.
+// The object's own x axis in the world, the turn about z applied before the one about y. A half
+// turn about y (a volume spawned facing left) points it the other way along the strip but keeps
+// its climb: a volume tilted upwards still climbs when mirrored.
 eng::Vec3 OwnRightAxis(const eng::Transform& t) {
   eng::Vec3 euler = t.eulerAngles();
-  float flip = std::cos(euler.y * eng::kDegToRad) < 0 ? -1.0f : 1.0f;
+  float y = euler.y * eng::kDegToRad;
   float z = euler.z * eng::kDegToRad;
-  return {flip * std::cos(z), flip * std::sin(z), 0};
+  return {std::cos(y) * std::cos(z), std::sin(z), 0};
+}
+
+// Any facing but Right travels towards the object's own -x.
+float TravelSign(ActorDriction d) {
+  return d == ActorDriction::Right ? 1.0f : -1.0f;
 }
 
 }  // namespace
@@ -40,7 +46,7 @@ void SkillEffect::OnEnable() {
 void SkillEffect::Update() {
   if (type != EffectType::Move) return;
   mTransform->Translate(OwnRightAxis(*mTransform) *
-                        (Sign(driction) * eng::Time::deltaTime() * speed));
+                        (TravelSign(driction) * eng::Time::deltaTime() * speed));
 }
 
 bool SkillEffect::AlreadyHit(const eng::GameObject& object) const {

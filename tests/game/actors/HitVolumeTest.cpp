@@ -85,20 +85,41 @@ TEST_F(HitVolumes, SkillVolumeHitsOncePerActivationAndAgainAfterReEnabling) {
   EXPECT_EQ(events, 2);
 }
 
-TEST_F(HitVolumes, MovingVolumeTravelsAlongItsOwnAxisAndHitsWhatItCrosses) {
+TEST_F(HitVolumes, MovingVolumeHitsWhatItCrossesOnce) {
   ProbeActor& enemy = SpawnFighter({2, -1.25f, 0});
   wf::SkillEffect& volume = Volume({0, -0.5f, 0}, ObseverObject::Enemy);
   volume.type = wf::EffectType::Move;
   Steps(50);
   EXPECT_NEAR(volume.transform().position().x, 6, 0.05f);
   EXPECT_EQ(enemy.normalPaid, 1);
+}
 
-  // Turned half round about y, it flies towards -x while its own direction stays Right.
-  wf::SkillEffect& back = Volume({0, -0.5f, 0}, ObseverObject::Enemy);
-  back.type = wf::EffectType::Move;
-  back.transform().setEulerAngles({0, 180, 0});
-  Steps(25);
-  EXPECT_NEAR(back.transform().position().x, -3, 0.05f);
+struct TravelCase {
+  const char* name;
+  eng::Vec3 euler;
+  wf::ActorDriction driction;
+  eng::Vec2 travelled;  // in half a second at 6 units per second
+};
+
+TEST_F(HitVolumes, MovingVolumeTravelsAlongItsOwnXAxis) {
+  const TravelCase cases[] = {
+      {"unturned", {0, 0, 0}, wf::ActorDriction::Right, {3, 0}},
+      {"facing left", {0, 0, 0}, wf::ActorDriction::Left, {-3, 0}},
+      {"half turn about y", {0, 180, 0}, wf::ActorDriction::Right, {-3, 0}},
+      {"tilted up", {0, 0, 30}, wf::ActorDriction::Right, {2.598f, 1.5f}},
+      {"tilted up, half turn about y", {0, 180, 30}, wf::ActorDriction::Right, {-2.598f, 1.5f}},
+  };
+  for (const TravelCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    world().Clear();
+    wf::SkillEffect& volume = Volume({0, 5, 0}, ObseverObject::Enemy);
+    volume.type = wf::EffectType::Move;
+    volume.driction = c.driction;
+    volume.transform().setEulerAngles(c.euler);
+    Steps(25);
+    EXPECT_NEAR(volume.transform().position().x, c.travelled.x, 0.05f);
+    EXPECT_NEAR(volume.transform().position().y, 5 + c.travelled.y, 0.05f);
+  }
 }
 
 struct LegCase {
