@@ -68,14 +68,7 @@ class GallerySceneTest : public test::WorldFixture {
     while (Title() != title && turns_++ < 100) Press(SDL_SCANCODE_RIGHT);
     ASSERT_EQ(Title(), title);
   }
-  // The title of the last page change in the log.
-  std::string Title() const {
-    const std::string log = LogText();
-    size_t at = log.rfind(std::string(GalleryBook::kPageEvent) + " ");
-    if (at == std::string::npos) return "";
-    size_t title = log.find("title=", at) + 6;
-    return log.substr(title, log.find(' ', title) - title);
-  }
+  std::string Title() const { return book_->title(); }
   // Log lines of faults and errors.
   std::vector<std::string> Problems() const {
     std::vector<std::string> out;
@@ -115,6 +108,7 @@ TEST_F(GallerySceneTest, EveryPageBuildsAndDrawsWithoutAFaultAndTheBookTurnsBoth
   for (int i = 0; i < count; ++i) {
     EXPECT_EQ(book_->current(), i);
     titles.insert(Title());
+    EXPECT_TRUE(LogHas("gallery.page index=" + std::to_string(i) + " ")) << i;
     Draw(40);  // long enough for every frame of every looping clip to be drawn once
     Press(i % 2 ? SDL_SCANCODE_SPACE : SDL_SCANCODE_RIGHT);
   }
