@@ -9,11 +9,11 @@ namespace eng {
 // Tweens and callbacks laid out on one timeline, played as one tween. Build it right after
 // creating it, before it first runs:
 //
-//   auto seq = TweenShortcuts::Sequence(go);
+//   auto seq = TweenShortcuts::MakeSequence(go);
 //   seq->Append(TweenShortcuts::Fade(image, 0.2f, 0.2f))   // 0 .. 0.2
 //       .AppendInterval(0.1f)                               // holds until 0.3
 //       .Append(TweenShortcuts::Fade(image, 0, 0.2f))       // 0.3 .. 0.5
-//       .Join(TweenShortcuts::ScaleTo(t, 0, 0.2f))          // with the previous one
+//       .Join(TweenShortcuts::Scale(t, 0, 0.2f))            // with the previous one
 //       .AppendCallback([] { ... });                        // at 0.5
 //
 // A tween put in a sequence is run by the sequence alone: its own delay counts as part of its
