@@ -208,7 +208,12 @@ TEST_F(HeroMovementTest, DeathLaunchesTheHeroAndTheReviveStandsItAtTheViewsLeftE
   EXPECT_EQ(HeroState(), "dead");
   EXPECT_FALSE(Hero().CanDamage());
 
+  std::vector<int> mpHeard;
+  int token = Data().AddChanageMPHandle([&](int mp) { mpHeard.push_back(mp); });
   GameManager::Instance()->OnReliveClick();
+  // Full again, but the skill buttons hear of MP only at its next change.
+  EXPECT_TRUE(mpHeard.empty());
+  Data().RemoveChanageMPHandle(token);
   const float left = MainCamera::Instance()->currentPosLeftPointX();
   EXPECT_FLOAT_EQ(HeroPos().x, left);
   EXPECT_FLOAT_EQ(HeroPos().y, ACTHero::kReliveY);

@@ -87,6 +87,25 @@ TEST_F(HeroStatsTest, AKillingHitLeavesExactlyZeroAndEveryHitAtZeroKillsAgain) {
   EXPECT_FLOAT_EQ(Hero().rigidbody()->velocity().y, Actor::kBigHitLaunchSpeed);
 }
 
+TEST_F(HeroStatsTest, ABigHitThatKillsPushesOnceAndLaunchesTwiceFromTheSameFloor) {
+  Info().defend = 0;
+  PutHero({4, -1.25f, 0});
+  eng::GameObject& attacker = eng::GameObject::Create("attacker");
+  attacker.transform().setPosition({5, -1.25f, 0});
+  Steps(1);
+  Hero().TakeBigDamage(attacker, 500);
+  // The base knock-back first (faces the attacker, pushed back once), then the death launch,
+  // which keeps the flight's floor and only resets the upward speed.
+  EXPECT_EQ(Data().hp(), 0);
+  EXPECT_TRUE(Hero().isDead);
+  EXPECT_EQ(Hero().driction, ActorDriction::Right);
+  EXPECT_NEAR(HeroPos().x, 4 - Actor::kBigHitPush, 1e-5f);
+  EXPECT_TRUE(Hero().IsFlying());
+  EXPECT_FLOAT_EQ(Hero().FlightFloor().y, -1.25f);
+  EXPECT_FLOAT_EQ(Hero().rigidbody()->velocity().y, Actor::kBigHitLaunchSpeed);
+  EXPECT_FALSE(GameSetting::isGame);  // the level controller heard of the death
+}
+
 TEST_F(HeroStatsTest, HealingStopsAtTheMaximumWhileTheTipShowsTheAmountAsked) {
   Info().defend = 0;
   Data().CostHP(50);

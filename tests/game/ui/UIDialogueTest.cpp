@@ -4,12 +4,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
+#include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/level/GameManager.h"
+#include "game/level/GameSetting.h"
+#include "game/level/LevelTestSupport.h"
 #include "support/WorldFixture.h"
 
 namespace wf {
@@ -79,6 +83,36 @@ TEST_F(UIDialogueTest, ANoticeShownBeforeItsFirstFrameStillFindsItsText) {
   fresh.Show("Puchase Successful!");
   ASSERT_TRUE(fresh.tips);
   EXPECT_EQ(fresh.tips->text(), "Puchase Successful!");
+}
+
+// The tutorial's buying step as the notice reports it.
+class CourseStandIn : public eng::Component, public UIDialogue::CourseSteps {
+ public:
+  void Compele_Buy() override { ++buys; }
+  int buys = 0;
+};
+
+// The notice of the play scene, with the level controller that says whether the tutorial runs.
+class UIDialogueInLevelTest : public testing::DataDirFixture {};
+
+TEST_F(UIDialogueInLevelTest, ClosingReportsTheBuyingStepOnlyDuringTheTutorial) {
+  GameSetting::curLevelId = 1;
+  eng::Scenes::Load(GameSetting::level_play);
+  Frames(2);
+  ASSERT_NE(GameManager::Instance(), nullptr);
+  ASSERT_NE(UIDialogue::Instance(), nullptr);
+  auto& course = eng::GameObject::Create("Course").AddComponent<CourseStandIn>();
+  for (bool tutorial : {false, true}) {
+    SCOPED_TRACE(tutorial ? "tutorial" : "no tutorial");
+    course.buys = 0;
+    GameManager::Instance()->isCourse = tutorial;
+    UIDialogue::Instance()->Show("Puchase Successful!");
+    Frames(15);
+    UIDialogue::Instance()->Hide();
+    EXPECT_EQ(course.buys, tutorial ? 1 : 0);
+    Frames(15);
+    EXPECT_FLOAT_EQ(UIDialogue::Instance()->transform().localScale().x, 0);
+  }
 }
 
 }  // namespace
