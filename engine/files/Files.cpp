@@ -115,10 +115,13 @@ void SetPersistentDataPath(const fs::path& folder) {
 }
 
 fs::path PersistentDataPath() {
-  const fs::path folder =
-      PersistentOverride().empty() ? DefaultPersistentPath() : PersistentOverride();
+  const fs::path folder = PersistentDataFolder();
   CreateDirectories(folder);
   return folder;
+}
+
+fs::path PersistentDataFolder() {
+  return PersistentOverride().empty() ? DefaultPersistentPath() : PersistentOverride();
 }
 
 void SetStreamingAssetsPath(const fs::path& folder) {

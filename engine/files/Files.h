@@ -15,6 +15,9 @@ namespace eng::files {
 // $XDG_DATA_HOME/windfist or ~/.local/share/windfist. The folder is created on first use.
 void SetPersistentDataPath(const std::filesystem::path& folder);
 std::filesystem::path PersistentDataPath();
+// The same folder without creating it, for callers that only form paths in it and create the
+// folder themselves when they first write (a read or a refused write then leaves no trace).
+std::filesystem::path PersistentDataFolder();
 
 // The folder of bundles shipped with the game. Defaults to <resources root>/StreamingAssets;
 // an empty path goes back to that default.

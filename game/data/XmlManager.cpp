@@ -16,27 +16,33 @@ namespace {
 constexpr const char* kIndent = "  ";
 constexpr const char* kDefaultIdName = "id";
 
+// Only the path: the folder is made by the first seeding write (CreateFile), so a failed read
+// or a refused write leaves nothing behind.
 std::string PersistentPath(const std::string& name) {
-  return eng::files::PersistentDataPath().string() + "/" + name + ".xml";
+  return eng::files::PersistentDataFolder().string() + "/" + name + ".xml";
 }
 
-std::shared_ptr<pugi::xml_document> Parse(const std::string& text, const std::string& origin) {
+// `remedy` tells the player or designer what brings the document back.
+std::shared_ptr<pugi::xml_document> Parse(const std::string& text, const std::string& origin,
+                                          const std::string& remedy) {
   auto doc = std::make_shared<pugi::xml_document>();
   const pugi::xml_parse_result result =
       doc->load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_declaration);
   if (!result) {
     throw eng::Fault("the XML document " + origin + " is malformed: " + result.description() +
-                     " at byte " + std::to_string(result.offset));
+                     " at byte " + std::to_string(result.offset) + "; " + remedy);
   }
   return doc;
 }
 
 std::shared_ptr<pugi::xml_document> LoadBuiltIn(const std::string& name) {
-  return Parse(eng::Resources::LoadText("xml/" + name), "'xml/" + name + "' (built-in)");
+  return Parse(eng::Resources::LoadText("xml/" + name), "'xml/" + name + "' (built-in)",
+               "the shipped resources need repair");
 }
 
 std::shared_ptr<pugi::xml_document> LoadPersistent(const std::string& path) {
-  return Parse(eng::files::ReadFile(path), "'" + path + "'");
+  return Parse(eng::files::ReadFile(path), "'" + path + "'",
+               "it is left untouched: fix it, or delete it to start again from the built-in copy");
 }
 
 // The elements `nodePath` selects from the root element, in document order.

@@ -12,10 +12,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefabs.h"
 #include "engine/core/Resources.h"
 #include "engine/files/Files.h"
 #include "game/data/XmlManager.h"
 #include "game/data/XmlValue.h"
+#include "game/level/Map.h"
+#include "support/WorldFixture.h"
 
 namespace fs = std::filesystem;
 
@@ -180,6 +185,28 @@ TEST_F(BuiltInDocumentsTest, MapRowsFollowTheStages) {
   }
 }
 
+// The level controller builds the strip from the map row's picture and plays the music clip at
+// its index; an index without a picture or clip faults the level start.
+class MapRowResourcesTest : public test::WorldFixture {};
+
+TEST_F(MapRowResourcesTest, EveryMapRowNamesAPictureAndAMusicClipThatExist) {
+  Map* map = eng::Prefabs::Instantiate("Prefabs/Scenes/Map/Map").GetComponent<Map>();
+  ASSERT_NE(map, nullptr);
+  const auto pictures = static_cast<int>(map->mapSprites.size());
+  const auto clips = static_cast<int>(eng::AudioClip::LoadAll("Audio/BGM").size());
+  ASSERT_GT(pictures, 0);
+  ASSERT_GT(clips, 0);
+  const auto doc = XmlManager::GetXmlDoc("MapInfo");
+  for (const pugi::xpath_node& hit : doc->select_nodes("/Infos/Info")) {
+    const pugi::xml_node row = hit.node();
+    SCOPED_TRACE(XmlValue::PathOf(row));
+    const int mapId = XmlValue::Int(row, "mapId");
+    const int music = XmlValue::Int(row, "music");
+    EXPECT_TRUE(mapId >= 0 && mapId < pictures) << mapId << " of " << pictures << " pictures";
+    EXPECT_TRUE(music >= 0 && music < clips) << music << " of " << clips << " clips";
+  }
+}
+
 TEST_F(BuiltInDocumentsTest, OnlyTheTrainingYardIsPlayableAtFirst) {
   const auto locks = Rows(XmlManager::GetXmlDoc("levelLock"), "/Infos/Info");
   ASSERT_FALSE(locks.empty());
@@ -279,8 +306,6 @@ TEST_F(BuiltInDocumentsTest, EveryChallengeBossHasADialogueWithBalancedMarkers) 
 }
 
 TEST_F(BuiltInDocumentsTest, LayoutsPlaceVisibleSceneryTemplatesOnTheStrip) {
-  const std::set<std::string> scenery = {"tree", "bamboo", "lamp",   "lantern", "crate",  "sign",
-                                         "rock", "fence",  "barrel", "statue",  "banner", "pillar"};
   for (int level = 0; level < kLevelCount; ++level) {
     SCOPED_TRACE(level);
     const auto doc = XmlManager::GetXmlDoc("level" + std::to_string(level));
@@ -290,9 +315,8 @@ TEST_F(BuiltInDocumentsTest, LayoutsPlaceVisibleSceneryTemplatesOnTheStrip) {
     for (const pugi::xml_node& object : root.children()) {
       ASSERT_EQ(object.type(), pugi::node_element) << "the loader takes elements only";
       const std::string name = XmlValue::Text(object, "name");
-      const std::string prefix = "Scenes/Scenery/";
-      ASSERT_EQ(name.rfind(prefix, 0), 0u) << name;
-      EXPECT_TRUE(scenery.count(name.substr(prefix.size()))) << name;
+      ASSERT_EQ(name.rfind("Scenes/Scenery/", 0), 0u) << name;
+      EXPECT_TRUE(eng::Prefabs::Exists("Prefabs/" + name)) << "no template for " << name;
       const pugi::xml_node transform = object.child("transform");
       ASSERT_TRUE(transform) << name;
       for (const char* vector : {"position", "rotation", "scale"}) {

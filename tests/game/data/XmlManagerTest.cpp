@@ -178,8 +178,7 @@ TEST_F(XmlManagerTest, WritesThatMatchNothingRewriteTheFileUnchanged) {
 TEST_F(XmlManagerTest, WritesNeedAPersistentCopyAndCreateNone) {
   EXPECT_THROW(XmlManager::SetXml("HeroInfo", "/Infos/Info", "money", "5"), eng::Fault);
   EXPECT_THROW(XmlManager::SetXml("levelLock", "/Infos/Info", 3, "lock", "1"), eng::Fault);
-  EXPECT_FALSE(fs::exists(saved("HeroInfo")));
-  EXPECT_FALSE(fs::exists(saved("levelLock")));
+  EXPECT_FALSE(fs::exists(dataDir())) << "a refused write leaves no trace, not even the folder";
 }
 
 TEST_F(XmlManagerTest, BuiltInOnlyReadIgnoresThePersistentFolder) {
@@ -200,7 +199,7 @@ TEST_F(XmlManagerTest, BuiltInOnlyReadIgnoresThePersistentFolder) {
 TEST_F(XmlManagerTest, MissingDocumentsAreFaultsThatWriteNothing) {
   EXPECT_THROW(XmlManager::GetXmlDoc("nowhere"), eng::Fault);
   EXPECT_THROW(XmlManager::GetXml("nowhere", "/Infos/Info", false), eng::Fault);
-  EXPECT_FALSE(fs::exists(saved("nowhere")));
+  EXPECT_FALSE(fs::exists(dataDir()));
 }
 
 TEST_F(XmlManagerTest, MalformedDocumentsAreFaultsAndAreNeverOverwritten) {
