@@ -1,12 +1,22 @@
 #include "game/ui/HeroInfoManager2D.h"
 
+#include "engine/core/GameObject.h"
 #include "game/data/XmlManager.h"
+#include "game/hero/ACTHeroData.h"
+#include "game/level/CharacterManager.h"
 
 namespace wf {
 
 void HeroInfoManager2D::Awake() {
   InitInstance();
   InitHeroIfno();
+}
+
+void HeroInfoManager2D::Start() {
+  CharacterManager* registry = CharacterManager::Instance();
+  if (registry && registry->currentHero) {
+    _heroDate = registry->currentHero->GetComponent<ACTHeroData>();
+  }
 }
 
 void HeroInfoManager2D::InitInstance() {
@@ -19,11 +29,13 @@ void HeroInfoManager2D::InitHeroIfno() {
   for (const pugi::xml_node& row : heroInfoList) heroInfo->ReadAttributes(row);
 }
 
+// A level without a hero still saves (the time-up decision saves first): the manager's record.
 void HeroInfoManager2D::SaveHeroInfoToXml() {
-  XmlManager::SetXml(kDocument, kRows, "hp", std::to_string(heroInfo->hp));
-  XmlManager::SetXml(kDocument, kRows, "mp", std::to_string(heroInfo->mp));
-  XmlManager::SetXml(kDocument, kRows, "atk", std::to_string(heroInfo->atk));
-  XmlManager::SetXml(kDocument, kRows, "def", std::to_string(heroInfo->defend));
+  const HeroInfo& info = _heroDate && _heroDate->heroInfo ? *_heroDate->heroInfo : *heroInfo;
+  XmlManager::SetXml(kDocument, kRows, "hp", std::to_string(info.hp));
+  XmlManager::SetXml(kDocument, kRows, "mp", std::to_string(info.mp));
+  XmlManager::SetXml(kDocument, kRows, "atk", std::to_string(info.atk));
+  XmlManager::SetXml(kDocument, kRows, "def", std::to_string(info.defend));
 }
 
 void HeroInfoManager2D::SetMoneyToXML(int money) {

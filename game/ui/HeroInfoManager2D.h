@@ -13,6 +13,8 @@
 
 namespace wf {
 
+class ACTHeroData;
+
 // Loads the hero's lasting stats into the one shared HeroInfo record when the play scene is
 // created, hands the record out, writes stats and coins back, and relays the HUD's HP and MP
 // texts to whoever listens (the knapsack screen).
@@ -27,12 +29,15 @@ class HeroInfoManager2D : public eng::Component {
   static HeroInfoManager2D* Instance() { return instance_.get(); }
 
   void Awake() override;
+  // Finds the current hero's vital stats, whose record the stat saves write.
+  void Start() override;
 
   // Sets the instance to this manager again.
   void InitInstance();
   // The shared record, never absent.
   const std::shared_ptr<HeroInfo>& GetHeroInfo() const { return heroInfo; }
-  // Writes hp, mp, atk and def of the record (four writes of every row).
+  // Writes hp, mp, atk and def of the record the hero's vital stats hold (the shared record;
+  // without a hero, the manager's own): four writes of every row.
   void SaveHeroInfoToXml();
   // Writes the coin count.
   void SetMoneyToXML(int money);
@@ -44,6 +49,7 @@ class HeroInfoManager2D : public eng::Component {
   void RemoveChangeBarInfo(int token);
 
   XmlNodeList heroInfoList;
+  eng::Ref<ACTHeroData> _heroDate;
   std::shared_ptr<HeroInfo> heroInfo = std::make_shared<HeroInfo>();
 
  private:

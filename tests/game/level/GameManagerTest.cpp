@@ -324,6 +324,33 @@ TEST_F(GameManagerTest, ALevelWithoutMapRowNeverStarts) {
   EXPECT_FALSE(manager().fightGameObject->activeSelf());
 }
 
+// A music index without a clip ends the start-up at the music: no layout, no purse, no checks.
+TEST_F(GameManagerTest, AMusicIndexWithoutClipStopsTheStartBeforeTheLayout) {
+  WriteSaved("MapInfo",
+             "<Infos><Info levelId=\"1\" time=\"90\" mapId=\"1\" music=\"99\" combo=\"1\" "
+             "pctTime=\"1\" pctHp=\"1\" score=\"4\" /></Infos>");
+  StartLevel(1);
+  EXPECT_TRUE(LogHas("music index 99"));
+  EXPECT_TRUE(GameSetting::isGame);                         // the map row had switched the level on
+  EXPECT_EQ(Map::Instance()->transform().childCount(), 4);  // the segments only
+  EXPECT_EQ(manager().heroInfo, nullptr);
+  EXPECT_EQ(manager().myMoney, 0);
+  Part<FakeEnemies>().allDead = true;
+  RunSeconds(4);
+  EXPECT_EQ(manager().gameState, GameState::Gaming);  // no enemy-kill check was armed
+}
+
+// Winning the last level writes the lock of a level no row has: the document stays as it was.
+TEST_F(GameManagerTest, WinningTheLastLevelLeavesTheLevelListAsItWas) {
+  StartLevel(12);
+  XmlManager::GetXml("levelLock", "/Infos/Info", false);  // seeds the saved copy
+  const std::string before = Saved("levelLock");
+  ASSERT_FALSE(before.empty());
+  Press(SDL_SCANCODE_G);
+  EXPECT_EQ(manager().gameState, GameState::Wined);
+  EXPECT_EQ(Saved("levelLock"), before);
+}
+
 TEST_F(GameManagerTest, CoinsShowOnBothLabelsAndReachTheDiskOnlyWhenSaved) {
   StartLevel(1);
   manager().AddMoney(25);

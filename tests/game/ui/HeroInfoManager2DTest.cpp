@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
 #include "../level/LevelTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "game/data/XmlManager.h"
+#include "game/hero/ACTHeroData.h"
+#include "game/level/CharacterManager.h"
 
 namespace wf {
 namespace {
@@ -77,6 +81,27 @@ TEST_F(HeroInfoManager2DTest, TheLastRowWinsAndSavesChangeEveryRow) {
     EXPECT_STREQ(row.attribute("money").value(), "42");
   }
   EXPECT_EQ(SavedAttribute("CHM"), "1");
+}
+
+// The stat saves write the record the current hero's vital stats hold, found at first start.
+TEST_F(HeroInfoManager2DTest, StatSavesWriteTheRecordTheHerosVitalStatsHold) {
+  HeroInfoManager2D& manager = Create();
+  auto& registry = eng::GameObject::Create("CharacterManager").AddComponent<CharacterManager>();
+  registry.InitInstance();
+  eng::GameObject& hero = eng::GameObject::Create("Hero");
+  auto& data = hero.AddComponent<ACTHeroData>();
+  registry.currentHero = &hero;
+  Frames(1);
+  ASSERT_EQ(manager._heroDate.get(), &data);
+  ASSERT_EQ(data.heroInfo, manager.GetHeroInfo());  // the shared record
+
+  auto installed = std::make_shared<HeroInfo>(*data.heroInfo);
+  installed->hp = 345;
+  installed->defend = 21;
+  data.heroInfo = installed;
+  manager.SaveHeroInfoToXml();
+  EXPECT_EQ(SavedAttribute("hp"), "345");
+  EXPECT_EQ(SavedAttribute("def"), "21");
 }
 
 TEST_F(HeroInfoManager2DTest, BarTextsReachEverySubscriberUntilItUnsubscribes) {
