@@ -16,12 +16,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 // One frame at 1280 x 720 through SDL's software renderer, the way headless runs draw: 200
-// sprites (fighter-sized pictures, every other one mirrored) and 50 translucent rectangles
-// standing in for widgets. BM_RenderFrameEngine draws them through the renderer, the camera
-// and the sprite sort; BM_RenderFrameBareSdl blits the same quads with plain SDL calls. Their
-// ratio is the engine's overhead (aim: at most 1.3).
+// sprites (fighter-sized pictures, every other one mirrored) and 50 widgets (translucent
+// images on a canvas). BM_RenderFrameEngine draws them through the renderer, the camera, the
+// sprite sort and the canvas; BM_RenderFrameBareSdl blits the same quads with plain SDL calls.
+// Their ratio is the engine's overhead (aim: at most 1.3).
 
 namespace {
 
@@ -32,6 +35,7 @@ constexpr int kRects = 50;
 constexpr int kPictures = 8;
 constexpr int kPictureW = 120;
 constexpr int kPictureH = 160;
+constexpr eng::Color kWidgetColor{0.1f, 0.1f, 0.2f, 0.6f};
 
 SDL_Surface* MakePicture(int i) {
   SDL_Surface* s =
@@ -48,6 +52,18 @@ eng::Vec2 SpriteAt(int i) {
 }
 eng::ViewRect RectAt(int i) {
   return {20.0f + (i % 10) * 80.0f, 20.0f + (i / 10) * 90.0f, 70, 40};
+}
+
+// The widgets: plain translucent images on a canvas, laid out from its top-left corner.
+void AddWidgets() {
+  auto& canvas = eng::GameObject::Create("Canvas");
+  canvas.AddComponent<eng::Canvas>();
+  for (int i = 0; i < kRects; ++i) {
+    auto& o = eng::GameObject::Create("w", &canvas.transform());
+    eng::ViewRect v = RectAt(i);
+    eng::RectTransform::Of(o).Place({0, 1}, {v.x, -v.y}, {v.w, v.h}, {0, 1});
+    o.AddComponent<eng::Image>().SetColor(kWidgetColor);
+  }
 }
 
 // The pictures as resources of a temporary folder, for the engine's sprite loading.
@@ -89,9 +105,7 @@ void BM_RenderFrameEngine(benchmark::State& state) {
     auto& sr = o.AddComponent<eng::SpriteRenderer>("Sprites/p" + std::to_string(i % kPictures));
     sr.setSortingOrder(i % 7);
   }
-  renderer->AddOverlay(0, [](eng::Renderer& r) {
-    for (int i = 0; i < kRects; ++i) r.FillRect(RectAt(i), {0.1f, 0.1f, 0.2f, 0.6f});
-  });
+  AddWidgets();
   world.Tick(1.0f / 60);
   renderer->RenderFrame();
   for (auto _ : state) renderer->RenderFrame();
@@ -114,9 +128,13 @@ void BM_RenderFrameBareSdl(benchmark::State& state) {
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   std::vector<SDL_Texture*> textures;
   for (int i = 0; i < kPictures; ++i) {
-    SDL_Surface* s = MakePicture(i);
+    // In the output's own format, as a careful SDL program (and the engine) loads them.
+    SDL_Surface* picture = MakePicture(i);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(picture);
     textures.push_back(SDL_CreateTextureFromSurface(r, s));
     SDL_SetTextureBlendMode(textures.back(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(textures.back(), SDL_ScaleModeLinear);
     SDL_FreeSurface(s);
   }
   // The same output rectangles the engine computes: the view scaled into 1280 x 720.
@@ -137,8 +155,12 @@ void BM_RenderFrameBareSdl(benchmark::State& state) {
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     for (int i = 0; i < kSprites; ++i) {
-      SDL_RenderCopyExF(r, textures[i % kPictures], nullptr, &sprites[i], 0, nullptr,
-                        i % 2 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+      SDL_Texture* t = textures[i % kPictures];
+      if (i % 2) {
+        SDL_RenderCopyExF(r, t, nullptr, &sprites[i], 0, nullptr, SDL_FLIP_HORIZONTAL);
+      } else {
+        SDL_RenderCopyF(r, t, nullptr, &sprites[i]);
+      }
     }
     SDL_SetRenderDrawColor(r, 26, 26, 51, 153);
     for (const SDL_FRect& rect : rects) SDL_RenderFillRectF(r, &rect);

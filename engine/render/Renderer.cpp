@@ -265,6 +265,12 @@ void Renderer::DrawSprite(const Sprite& sprite, const ViewRect& dst, Color tint,
   DrawTexture(sprite.texture, nullptr, dst, tint, flipX, angle, pivot);
 }
 
+void Renderer::DrawTextureFlipped(SDL_Texture* texture, const SDL_Rect* src, const ViewRect& dst,
+                                  Color tint, SDL_RendererFlip flip, float angle,
+                                  const Vec2* pivot) {
+  CopyTexture(texture, src, dst, tint, flip, angle, pivot);
+}
+
 void Renderer::DrawSpriteFlipped(const Sprite& sprite, const ViewRect& dst, Color tint,
                                  SDL_RendererFlip flip, float angle, const Vec2* pivot) {
   CopyTexture(sprite.texture, nullptr, dst, tint, flip, angle, pivot);

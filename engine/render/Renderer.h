@@ -110,7 +110,10 @@ class Renderer {
                    const Vec2* pivot = nullptr);
   void DrawSprite(const Sprite& sprite, const ViewRect& dst, Color tint = Color::White(),
                   bool flipX = false, float angle = 0, const Vec2* pivot = nullptr);
-  // Any mirroring (horizontal, vertical or both): world sprites with negative scales.
+  // Any mirroring (horizontal, vertical or both): world sprites and UI pictures with negative
+  // scales.
+  void DrawTextureFlipped(SDL_Texture* texture, const SDL_Rect* src, const ViewRect& dst,
+                          Color tint, SDL_RendererFlip flip, float angle, const Vec2* pivot);
   void DrawSpriteFlipped(const Sprite& sprite, const ViewRect& dst, Color tint,
                          SDL_RendererFlip flip, float angle, const Vec2* pivot);
   void FillRect(const ViewRect& rect, Color color);

@@ -57,6 +57,10 @@ class Graphic : public Component, public ColorTarget, public RaycastFilter {
     bool flipX = false;
     bool flipY = false;
     Vec2 pivot;
+    SDL_RendererFlip flip() const {
+      return static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                                           (flipY ? SDL_FLIP_VERTICAL : 0));
+    }
   };
   static ViewQuad ToView(const Placement& placement, float x, float y, float width, float height);
   // A point of the element's own space in view pixels (rotation included).

@@ -46,7 +46,7 @@ void Image::DrawContent(Renderer& renderer, Vec2 offset, const Color* effectColo
                static_cast<int>(std::lround(shown.x * sprite->width)),
                static_cast<int>(std::lround(shown.y * sprite->height))};
   if (src.w <= 0 || src.h <= 0) return;
-  renderer.DrawTexture(sprite->texture, &src, q.rect, color, q.flipX, pl.angle, &q.pivot);
+  renderer.DrawTextureFlipped(sprite->texture, &src, q.rect, color, q.flip(), pl.angle, &q.pivot);
 }
 
 void Image::DrawGeometry(Renderer& renderer, const Placement& pl, Vec2 rectMin, Vec2 rectSize,

@@ -16,7 +16,7 @@ struct PointerEventData {
   Ref<GameObject> pointerCurrentRaycast;
   // The object hit when the press began.
   Ref<GameObject> pointerPressRaycast;
-  // The object that took the enter event (the handler found from the hit object).
+  // The hit object the pointer entered last (enter went to it and to its ancestors).
   Ref<GameObject> pointerEnter;
   // The object that took the press (pointer-down handler, else click handler), and the hit
   // object itself.

@@ -1,5 +1,6 @@
 #include "engine/ui/SpriteSize.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -31,25 +32,31 @@ bool SpriteSize::FromPngHeader(const unsigned char* bytes, size_t count, Vec2& s
   return true;
 }
 
+void SpriteSize::ReportOnce(const std::string& name, const std::string& why) {
+  // Frame animations ask for the native size every frame: one line per sprite is enough.
+  if (std::find(reported_.begin(), reported_.end(), name) != reported_.end()) return;
+  reported_.push_back(name);
+  log::Error("sprite '" + name + "' " + why + ": image keeps its size");
+}
+
 bool SpriteSize::Lookup(const std::string& name, Vec2& size) {
   if (name.empty()) return false;
   if (Renderer* r = Renderer::Current()) {
     const Sprite* s = r->GetSprite(name);
-    if (s && !s->placeholder) {
-      size = {static_cast<float>(s->width), static_cast<float>(s->height)};
-      return true;
-    }
+    if (!s || s->placeholder) return false;  // the renderer has logged why
+    size = {static_cast<float>(s->width), static_cast<float>(s->height)};
+    return true;
   }
   auto file = Resources::Find(name, {".png"});
   if (!file) {
-    log::Error("sprite '" + name + "' not found: image keeps its size");
+    ReportOnce(name, "not found");
     return false;
   }
   std::array<unsigned char, kHeaderBytes> header{};
   std::ifstream in(*file, std::ios::binary);
   in.read(reinterpret_cast<char*>(header.data()), header.size());
   if (!FromPngHeader(header.data(), static_cast<size_t>(in.gcount()), size)) {
-    log::Error("sprite '" + name + "' is not a readable PNG: image keeps its size");
+    ReportOnce(name, "is not a readable PNG");
     return false;
   }
   return true;

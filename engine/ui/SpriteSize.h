@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -11,10 +12,14 @@ namespace eng {
 // built without a window (headless runs, tests) still get the real sizes.
 class SpriteSize {
  public:
-  // False (and a logged error) when the sprite cannot be found or read.
+  // False when the sprite cannot be found or read, with an error logged once per sprite.
   static bool Lookup(const std::string& name, Vec2& size);
   // Reads width and height from the header of a PNG file's first bytes.
   static bool FromPngHeader(const unsigned char* bytes, size_t count, Vec2& size);
+
+ private:
+  static void ReportOnce(const std::string& name, const std::string& why);
+  static inline std::vector<std::string> reported_;
 };
 
 }  // namespace eng

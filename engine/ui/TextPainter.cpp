@@ -31,7 +31,8 @@ void TextPainter::Draw(Renderer& renderer, const TextLayout& layout, const Graph
     float left = topLeft.x + g.x + image->offsetX * k;
     float top = topLeft.y - (g.baseline - image->ascent * k);
     Graphic::ViewQuad q = Graphic::ToView(pl, left, top - h, w, h);
-    renderer.DrawTexture(image->texture, nullptr, q.rect, color, q.flipX, pl.angle, &q.pivot);
+    renderer.DrawTextureFlipped(image->texture, nullptr, q.rect, color, q.flip(), pl.angle,
+                                &q.pivot);
   }
 }
 

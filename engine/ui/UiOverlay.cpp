@@ -1,5 +1,7 @@
 #include "engine/ui/UiOverlay.h"
 
+#include <algorithm>
+
 #include "engine/core/Guard.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -9,8 +11,10 @@ namespace eng {
 
 void UiOverlay::Ensure() {
   Renderer* renderer = Renderer::Current();
-  if (!renderer || renderer->id() == registeredRenderer_) return;
-  registeredRenderer_ = renderer->id();
+  if (!renderer) return;
+  if (std::find(registered_.begin(), registered_.end(), renderer->id()) != registered_.end())
+    return;
+  registered_.push_back(renderer->id());
   renderer->AddOverlay(kOrder, [](Renderer& r) { DrawAll(r); });
 }
 

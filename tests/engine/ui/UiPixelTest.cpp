@@ -41,6 +41,7 @@ class UiPixelTest : public test::UiFixture {
                       fs::copy_options::overwrite_existing);
     }
     WriteWhitePng(root_ / "Sprites/UI/white.png", 100, 40);
+    WriteQuartersPng(root_ / "Sprites/UI/quarters.png", 40);
     eng::Resources::SetRoot(root_);
     eng::FontLibrary::Instance().Reset();
     std::string error;
@@ -62,6 +63,21 @@ class UiPixelTest : public test::UiFixture {
     IMG_SavePNG(s, file.string().c_str());
     SDL_FreeSurface(s);
   }
+  // A picture in four quarters: red top-left, green top-right, blue bottom-left, white
+  // bottom-right, so any mirroring shows.
+  static void WriteQuartersPng(const fs::path& file, int n) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_RGBA32);
+    int h = n / 2;
+    const SDL_Rect rects[] = {{0, 0, h, h}, {h, 0, h, h}, {0, h, h, h}, {h, h, h, h}};
+    const SDL_Color colors[] = {
+        {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+    for (int i = 0; i < 4; ++i) {
+      const SDL_Color& c = colors[i];
+      SDL_FillRect(s, &rects[i], SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+    }
+    IMG_SavePNG(s, file.string().c_str());
+    SDL_FreeSurface(s);
+  }
 
   void Render() {
     Frames(1);
@@ -77,6 +93,8 @@ class UiPixelTest : public test::UiFixture {
   static bool IsRed(Rgb c) { return c.r > 180 && c.g < 90 && c.b < 90; }
   static bool IsWhite(Rgb c) { return c.r > 180 && c.g > 180 && c.b > 180; }
   static bool IsBlack(Rgb c) { return c.r < 20 && c.g < 20 && c.b < 20; }
+  static bool IsGreen(Rgb c) { return c.r < 90 && c.g > 180 && c.b < 90; }
+  static bool IsBlue(Rgb c) { return c.r < 90 && c.g < 90 && c.b > 180; }
   // Counts pixels in a view rectangle that pass a test.
   template <class F>
   int Count(int x0, int y0, int x1, int y1, F&& test) const {
@@ -106,6 +124,73 @@ TEST_F(UiPixelTest, AHalfFilledImageCoversHalfItsRectangle) {
   Render();
   EXPECT_EQ(Count(200, 100, 300, 140, IsRed), 100 * 40);
   EXPECT_EQ(Count(100, 100, 200, 140, IsRed), 0);
+}
+
+struct MirrorCase {
+  const char* name;
+  eng::Vec3 scale;
+  bool (*topLeft)(Rgb);  // the colour that shows in the element's top-left quarter on screen
+};
+
+TEST_F(UiPixelTest, ANegativeScaleMirrorsAnImage) {
+  const MirrorCase cases[] = {
+      {"plain", {1, 1, 1}, IsRed},
+      {"negative x", {-1, 1, 1}, IsGreen},
+      {"negative y", {1, -1, 1}, IsBlue},
+      {"both negative", {-1, -1, 1}, IsWhite},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // View x 400 .. 480, y 200 .. 280; the quarter centres are 20 pixels from the middle.
+    eng::Image& icon = ImageAt("icon", {440, 240}, {80, 80});
+    icon.SetSpriteName("Sprites/UI/quarters");
+    icon.transform().setLocalScale(c.scale);
+    Render();
+    EXPECT_TRUE(c.topLeft(At(420, 220)));
+    world().DestroyImmediate(icon.gameObject());
+  }
+}
+
+TEST_F(UiPixelTest, NativeSizeIsTheSpritesTexelsWithOrWithoutARenderer) {
+  for (bool withRenderer : {true, false}) {
+    SCOPED_TRACE(withRenderer ? "renderer" : "no renderer");
+    if (!withRenderer) renderer_.reset();
+    eng::Image& image = ImageAt("icon", {100, 100}, {10, 10});
+    image.SetSpriteName("Sprites/UI/white");
+    image.SetNativeSize();
+    EXPECT_NEAR(image.rectTransform().rect().width, 100, 1e-4);
+    EXPECT_NEAR(image.rectTransform().rect().height, 40, 1e-4);
+  }
+}
+
+TEST_F(UiPixelTest, AMissingSpriteKeepsTheSizeAndIsLoggedOnce) {
+  // A frame animation asks for the native size every frame.
+  for (bool withRenderer : {true, false}) {
+    SCOPED_TRACE(withRenderer ? "renderer" : "no renderer");
+    if (!withRenderer) renderer_.reset();
+    std::string name = withRenderer ? "Sprites/UI/gone_a" : "Sprites/UI/gone_b";
+    eng::Image& image = ImageAt("icon", {100, 100}, {30, 20});
+    image.SetSpriteName(name);
+    for (int frame = 0; frame < 3; ++frame) image.SetNativeSize();
+    EXPECT_NEAR(image.rectTransform().rect().width, 30, 1e-4);
+    std::string log = LogText();
+    size_t first = log.find(name);
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_EQ(log.find(name, first + 1), std::string::npos) << log;
+  }
+}
+
+TEST_F(UiPixelTest, TheUiIsDrawnOnceWhenAnOlderRendererIsCurrentAgain) {
+  ImageAt("veil", {100, 100}, {50, 50}).SetColor({1, 1, 1, 0.5f});
+  Render();
+  {
+    std::string error;
+    auto newer = eng::Renderer::Headless(64, 36, error);
+    ASSERT_TRUE(newer) << error;
+    Frames(1);  // the newer renderer gets the UI; then it goes
+  }
+  Render();
+  EXPECT_NEAR(At(100, 380).r, 128, 3);  // half white over black, not drawn twice
 }
 
 TEST_F(UiPixelTest, ARadialFillSweepsFromItsOrigin) {
