@@ -61,36 +61,36 @@ bool Component::CallMethod(const std::string& name, const MessageArg& arg) {
 }
 
 void Component::Invoke(const std::string& method, float delay) {
-  gameObject().world().AddTimer(*this, method, delay, -1);
+  gameObject().world().timers().Add(*this, method, delay, -1);
 }
 
 void Component::InvokeRepeating(const std::string& method, float firstDelay, float interval) {
   if (interval <= 0) throw Fault("repeating timer '" + method + "' needs an interval above 0");
-  gameObject().world().AddTimer(*this, method, firstDelay, interval);
+  gameObject().world().timers().Add(*this, method, firstDelay, interval);
 }
 
 void Component::CancelInvoke(const std::string& method) {
-  gameObject().world().CancelTimers(*this, &method);
+  gameObject().world().timers().Cancel(*this, &method);
 }
 
 void Component::CancelInvoke() {
-  gameObject().world().CancelTimers(*this, nullptr);
+  gameObject().world().timers().Cancel(*this, nullptr);
 }
 
 bool Component::IsInvoking(const std::string& method) const {
-  return owner_ && owner_->world().HasTimer(*this, method);
+  return owner_ && owner_->world().timers().Has(*this, method);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-  return gameObject().world().StartRoutine(*this, std::move(routine));
+  return gameObject().world().routines().Start(*this, std::move(routine));
 }
 
 void Component::StopRoutine(const RoutineHandle& handle) {
-  if (owner_) owner_->world().StopRoutine(handle);
+  if (owner_) owner_->world().routines().Stop(handle);
 }
 
 void Component::StopAllRoutines() {
-  if (owner_) owner_->world().StopRoutines(*this);
+  if (owner_) owner_->world().routines().StopAll(*this);
 }
 
 }  // namespace eng

@@ -145,7 +145,7 @@ void World::RefreshComponent(Component& c, bool active) {
     c.enabledNow_ = false;
     Guarded(&c, "OnDisable", [&] { c.OnDisable(); });
   }
-  if (!active) StopRoutines(c);
+  if (!active) routines_.StopAll(c);
 }
 
 void World::OnComponentAttached(Component& component) {
@@ -183,8 +183,8 @@ void World::Tick(float realSeconds) {
   RunPhysicsSteps();
   RunStarts();
   ForEachLive("Update", &Component::Update, Component::kSkipUpdate);
-  RunTimers();
-  RunRoutines();
+  timers_.Run();
+  routines_.Run();
   for (size_t i = 0; i < systems_.size(); ++i) {
     auto system = systems_[i];
     GuardedNamed("-", "system", "Frame", [&] { system->Frame(); });
@@ -278,7 +278,7 @@ void World::DestroyTree(GameObject& object) {
   }
   for (GameObject* o : tree) {
     for (auto& c : o->components_) {
-      StopRoutines(*c);
+      routines_.StopAll(*c);
       if (c->awoken_) {
         c->awoken_ = false;
         Guarded(c.get(), "OnDestroy", [&] { c->OnDestroy(); });
@@ -303,7 +303,7 @@ void World::DestroyComponentNow(Component& component) {
     component.enabledNow_ = false;
     Guarded(&component, "OnDisable", [&] { component.OnDisable(); });
   }
-  StopRoutines(component);
+  routines_.StopAll(component);
   if (component.awoken_) {
     component.awoken_ = false;
     Guarded(&component, "OnDestroy", [&] { component.OnDestroy(); });
@@ -321,8 +321,8 @@ void World::Compact() {
   std::erase_if(components_, [](Component* c) { return c->dead_; });
   graveyard_.clear();
   componentGraveyard_.clear();
-  std::erase_if(timers_, [](const Timer& t) { return t.cancelled || t.owner.expired(); });
-  std::erase_if(routines_, [](const RoutineHandle& r) { return r->finished; });
+  timers_.Compact();
+  routines_.Compact();
   std::erase_if(pendingRefresh_, [](auto& w) { return w.expired(); });
 }
 
@@ -337,9 +337,8 @@ void World::Clear() {
   components_.clear();
   graveyard_.clear();
   componentGraveyard_.clear();
-  timers_.clear();
-  for (auto& r : routines_) r->finished = true;
-  routines_.clear();
+  timers_.Clear();
+  routines_.Clear();
   delayedDestroys_.clear();
   pendingRefresh_.clear();
   physicsAccumulator_ = 0;
@@ -372,136 +371,6 @@ void World::AddSystem(std::shared_ptr<System> system) {
 
 void World::RemoveSystem(const System& system) {
   std::erase_if(systems_, [&](const auto& s) { return s.get() == &system; });
-}
-
-// ---- timers -------------------------------------------------------------------------------
-
-void World::AddTimer(Component& owner, const std::string& method, float delay, float interval) {
-  if (!owner.HasMethod(method)) {
-    throw Fault("timer for '" + method + "': " + owner.TypeName() + " has no such method");
-  }
-  timers_.push_back({owner.weak_from_this(), method, std::max(0.0f, delay), interval, false});
-}
-
-void World::CancelTimers(const Component& owner, const std::string* method) {
-  for (auto& t : timers_) {
-    if (t.owner.lock().get() == &owner && (!method || t.method == *method)) t.cancelled = true;
-  }
-}
-
-bool World::HasTimer(const Component& owner, const std::string& method) const {
-  for (auto& t : timers_) {
-    if (!t.cancelled && t.method == method && t.owner.lock().get() == &owner) return true;
-  }
-  return false;
-}
-
-void World::RunTimers() {
-  double dt = Time::deltaTime();
-  size_t n = timers_.size();
-  for (size_t i = 0; i < n; ++i) {
-    if (timers_[i].cancelled) continue;
-    auto owner = timers_[i].owner.lock();
-    if (!owner || owner->destroyRequested_) {
-      timers_[i].cancelled = true;
-      continue;
-    }
-    timers_[i].remaining -= dt;
-    if (timers_[i].remaining > 1e-6) continue;
-    std::string method = timers_[i].method;
-    if (timers_[i].interval < 0) {
-      timers_[i].cancelled = true;
-    } else {
-      timers_[i].remaining = std::max(timers_[i].remaining + timers_[i].interval, 0.0);
-    }
-    // The call may add timers (and so move the vector): nothing of it is held across.
-    Guarded(owner.get(), method, [&] { owner->CallMethod(method); });
-  }
-}
-
-// ---- routines -----------------------------------------------------------------------------
-
-RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
-  auto state = std::make_shared<RoutineState>();
-  state->owner = owner.weak_from_this();
-  state->routine = std::move(routine);
-  if (!state->routine.valid()) {
-    state->finished = true;
-    return state;
-  }
-  if (!owner.gameObject().activeInHierarchy()) {
-    state->finished = true;
-    throw Fault("routine on inactive object '" + owner.gameObject().name() + "'");
-  }
-  routines_.push_back(state);
-  ResumeRoutine(*state);
-  return state;
-}
-
-void World::StopRoutine(const RoutineHandle& handle) {
-  if (handle) handle->finished = true;
-}
-
-void World::StopRoutines(const Component& owner) {
-  for (auto& r : routines_) {
-    if (!r->finished && r->owner.lock().get() == &owner) r->finished = true;
-  }
-}
-
-void World::ResumeRoutine(RoutineState& state) {
-  auto handle = state.routine.handle();
-  handle.resume();
-  auto& promise = handle.promise();
-  if (promise.error) {
-    std::exception_ptr error = promise.error;
-    promise.error = nullptr;
-    state.finished = true;
-    auto owner = state.owner.lock();
-    try {
-      std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-      ReportFault(owner.get(), "routine", e.what());
-    } catch (...) {
-      ReportFault(owner.get(), "routine", "unknown exception");
-    }
-  }
-  if (handle.done()) state.finished = true;
-}
-
-void World::RunRoutines() {
-  size_t n = routines_.size();
-  for (size_t i = 0; i < n; ++i) {
-    RoutineHandle state = routines_[i];
-    if (state->finished) continue;
-    auto owner = state->owner.lock();
-    if (!owner || owner->destroyRequested_ || !owner->gameObject().activeInHierarchy()) {
-      state->finished = true;
-      continue;
-    }
-    RoutineWait& wait = state->routine.handle().promise().wait;
-    if (wait.sinceFrame == Time::frameCount()) continue;
-    bool ready = false;
-    switch (wait.kind) {
-      case RoutineWait::Kind::NextFrame:
-        ready = true;
-        break;
-      case RoutineWait::Kind::ScaledSeconds:
-        wait.remaining -= Time::deltaTime();
-        ready = wait.remaining <= 1e-6;
-        break;
-      case RoutineWait::Kind::UnscaledSeconds:
-        wait.remaining -= Time::unscaledDeltaTime();
-        ready = wait.remaining <= 1e-6;
-        break;
-      case RoutineWait::Kind::Until:
-        Guarded(owner.get(), "routine", [&] { ready = !wait.condition || wait.condition(); });
-        break;
-      case RoutineWait::Kind::Other:
-        ready = !wait.other || wait.other->finished;
-        break;
-    }
-    if (ready) ResumeRoutine(*state);
-  }
 }
 
 }  // namespace eng

@@ -8,8 +8,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
-#include "engine/core/Routine.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/System.h"
+#include "engine/core/TimerQueue.h"
 
 namespace eng {
 
@@ -84,12 +85,8 @@ class World {
   void SetEndOfFrameHook(std::function<void()> hook) { endOfFrameHook_ = std::move(hook); }
 
   // Timers and routines of components (see Component).
-  void AddTimer(Component& owner, const std::string& method, float delay, float interval);
-  void CancelTimers(const Component& owner, const std::string* method);
-  bool HasTimer(const Component& owner, const std::string& method) const;
-  RoutineHandle StartRoutine(Component& owner, Routine routine);
-  void StopRoutine(const RoutineHandle& handle);
-  void StopRoutines(const Component& owner);
+  TimerQueue& timers() { return timers_; }
+  RoutineScheduler& routines() { return routines_; }
 
   // Lifecycle plumbing used by GameObject and Component.
   void Refresh(GameObject& object);
@@ -97,13 +94,6 @@ class World {
 
  private:
   World() = default;
-  struct Timer {
-    std::weak_ptr<Component> owner;
-    std::string method;
-    double remaining = 0;
-    float interval = -1;  // negative: one-shot
-    bool cancelled = false;
-  };
   struct DelayedDestroy {
     std::weak_ptr<GameObject> object;
     double remaining = 0;
@@ -115,9 +105,6 @@ class World {
   void RefreshComponent(Component& c, bool active);
   void PurgeDeadObjects();
   void RunPhysicsSteps();
-  void RunTimers();
-  void RunRoutines();
-  void ResumeRoutine(RoutineState& state);
   void EndOfFrame();
   void ApplyDestructions();
   void DestroyTree(GameObject& object);
@@ -133,8 +120,8 @@ class World {
   std::vector<std::shared_ptr<Component>> componentGraveyard_;
   std::vector<std::weak_ptr<GameObject>> pendingRefresh_;
   std::vector<std::shared_ptr<System>> systems_;
-  std::vector<Timer> timers_;
-  std::vector<RoutineHandle> routines_;
+  TimerQueue timers_;
+  RoutineScheduler routines_;
   std::vector<DelayedDestroy> delayedDestroys_;
   std::function<void()> endOfFrameHook_;
   double physicsAccumulator_ = 0;
