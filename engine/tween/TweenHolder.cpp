@@ -17,30 +17,34 @@ TweenHolder::Description Of(TweenHolder::Kind kind, float duration) {
   return d;
 }
 
+TweenHolder::Description OfVector(TweenHolder::Kind kind, Vec3 to, float duration) {
+  TweenHolder::Description d = Of(kind, duration);
+  d.toVec = to;
+  return d;
+}
+
+TweenHolder::Description OfValue(TweenHolder::Kind kind, float to, float duration) {
+  TweenHolder::Description d = Of(kind, duration);
+  d.toValue = to;
+  return d;
+}
+
 }  // namespace
 
 TweenHolder::Description TweenHolder::Description::LocalMoveTo(Vec3 to, float duration) {
-  Description d = Of(Kind::LocalMove, duration);
-  d.toVec = to;
-  return d;
+  return OfVector(Kind::LocalMove, to, duration);
 }
 
 TweenHolder::Description TweenHolder::Description::MoveTo(Vec3 to, float duration) {
-  Description d = Of(Kind::Move, duration);
-  d.toVec = to;
-  return d;
+  return OfVector(Kind::Move, to, duration);
 }
 
 TweenHolder::Description TweenHolder::Description::ScaleTo(Vec3 to, float duration) {
-  Description d = Of(Kind::Scale, duration);
-  d.toVec = to;
-  return d;
+  return OfVector(Kind::Scale, to, duration);
 }
 
 TweenHolder::Description TweenHolder::Description::RotateTo(Vec3 eulerTo, float duration) {
-  Description d = Of(Kind::LocalRotate, duration);
-  d.toVec = eulerTo;
-  return d;
+  return OfVector(Kind::LocalRotate, eulerTo, duration);
 }
 
 TweenHolder::Description TweenHolder::Description::ColorTo(eng::Color to, float duration) {
@@ -50,15 +54,11 @@ TweenHolder::Description TweenHolder::Description::ColorTo(eng::Color to, float 
 }
 
 TweenHolder::Description TweenHolder::Description::FadeTo(float alpha, float duration) {
-  Description d = Of(Kind::Fade, duration);
-  d.toValue = alpha;
-  return d;
+  return OfValue(Kind::Fade, alpha, duration);
 }
 
 TweenHolder::Description TweenHolder::Description::FillTo(float amount, float duration) {
-  Description d = Of(Kind::Fill, duration);
-  d.toValue = amount;
-  return d;
+  return OfValue(Kind::Fill, amount, duration);
 }
 
 TweenHolder::Description& TweenHolder::Description::FromVector(Vec3 from) {
