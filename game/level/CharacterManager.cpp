@@ -24,8 +24,7 @@ void CharacterManager::OnDestroy() {
 }
 
 void CharacterManager::InitInstance() {
-  // The registry of a scene being replaced still reads as alive until the frame ends.
-  if (!_Instance || _Instance->gameObject().destroyRequested()) _Instance = this;
+  if (!_Instance) _Instance = this;
 }
 
 eng::GameObject* CharacterManager::SpawnHeroFrom(const std::string& templatePath) {
