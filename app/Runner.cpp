@@ -45,12 +45,12 @@ class ScriptPlayer {
   explicit ScriptPlayer(std::vector<ScriptAction> actions) : actions_(std::move(actions)) {}
 
   // Applies the actions that are due; returns false when the script quits.
-  bool Apply(double now, Frontend& frontend) {
+  bool Apply(double now) {
     for (auto key : releaseNextFrame_) eng::Input::KeyEvent(key, false);
     releaseNextFrame_.clear();
     while (next_ < actions_.size() && actions_[next_].at <= now + 1e-9) {
       const ScriptAction& a = actions_[next_++];
-      if (!ApplyOne(a, frontend)) return false;
+      if (!ApplyOne(a)) return false;
     }
     return true;
   }
@@ -61,7 +61,7 @@ class ScriptPlayer {
   }
 
  private:
-  bool ApplyOne(const ScriptAction& a, Frontend&) {
+  bool ApplyOne(const ScriptAction& a) {
     using K = ScriptAction::Kind;
     switch (a.kind) {
       case K::KeyDown:
@@ -167,7 +167,7 @@ int Run(const Options& options) {
   while (running) {
     eng::Input::BeginFrame();
     if (!frontend->PumpEvents()) break;
-    if (!player.Apply(eng::Time::unscaledTime(), *frontend)) break;
+    if (!player.Apply(eng::Time::unscaledTime())) break;
 
     float dt = kHeadlessFrame;
     if (frontend->realTime()) {
