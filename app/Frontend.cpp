@@ -137,11 +137,13 @@ class Gamepads {
   eng::Vec2 stick_;
 };
 
-// The mouse stands in for a touch: the left button is the finger. Positions are mapped from
-// window points to output pixels (they differ on high-DPI screens) and then into the
+// The mouse stands in for a touch (pointer 0): the left button is the finger. Positions are mapped
+// from window points to output pixels (they differ on high-DPI screens) and then into the
 // letterboxed view, so the game sees 0 .. 1 from the view's top-left corner.
 void ForwardMouse(const SDL_Event& e, SDL_Window* window, const eng::Renderer& renderer) {
   bool move = e.type == SDL_MOUSEMOTION;
+  // A touch screen's fingers arrive as finger events of their own.
+  if ((move ? e.motion.which : e.button.which) == SDL_TOUCH_MOUSEID) return;
   if (!move && e.button.button != SDL_BUTTON_LEFT) return;
   int ww = 0, wh = 0;
   SDL_GetWindowSize(window, &ww, &wh);
@@ -153,6 +155,16 @@ void ForwardMouse(const SDL_Event& e, SDL_Window* window, const eng::Renderer& r
                 : e.type == SDL_MOUSEBUTTONDOWN ? eng::Input::PointerAction::Down
                                                 : eng::Input::PointerAction::Up;
   eng::Input::PointerEvent(action, renderer.OutputToNormalisedView(out));
+}
+
+// Each finger of a touch screen is a pointer of its own (engine/input/Input.h). SDL gives its
+// place in 0 .. 1 of the window, mapped into the letterboxed view as the mouse is.
+void ForwardFinger(const SDL_TouchFingerEvent& f, Uint32 type, const eng::Renderer& renderer) {
+  eng::Vec2 out{f.x * renderer.outputWidth(), f.y * renderer.outputHeight()};
+  auto action = type == SDL_FINGERDOWN ? eng::Input::PointerAction::Down
+                : type == SDL_FINGERUP ? eng::Input::PointerAction::Up
+                                       : eng::Input::PointerAction::Move;
+  eng::Input::FingerEvent(f.fingerId, action, renderer.OutputToNormalisedView(out));
 }
 
 class WindowFrontend : public Frontend {
@@ -197,6 +209,11 @@ class WindowFrontend : public Frontend {
       case SDL_MOUSEBUTTONUP:
       case SDL_MOUSEMOTION:
         ForwardMouse(e, window_, *renderer_);
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+      case SDL_FINGERMOTION:
+        ForwardFinger(e.tfinger, e.type, *renderer_);
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) renderer_->UpdateOutputSize();
@@ -265,6 +282,8 @@ class HeadlessFrontend : public Frontend {
 std::unique_ptr<Frontend> MakeWindowFrontend(std::string& error) {
   // Phones hold the game sideways; desktops ignore the hint.
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+  // Touches come as finger events, one pointer each; no mouse is made up from them.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
     error = SDL_GetError();
     return nullptr;

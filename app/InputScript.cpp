@@ -31,6 +31,35 @@ eng::Vec2 ParsePoint(const std::string& rest, int line) {
   return {static_cast<float>(x), static_cast<float>(y)};
 }
 
+// "N X Y": the finger's pointer, then the point.
+int ParseFinger(std::string& rest, int line) {
+  std::istringstream in(rest);
+  std::string n;
+  in >> n;
+  char* end = nullptr;
+  long id = std::strtol(n.c_str(), &end, 10);
+  if (n.empty() || *end != '\0' || id < 0 || id >= eng::Input::kMaxPointers) {
+    throw ScriptError{line, "a touch action needs a finger 0.." +
+                                std::to_string(eng::Input::kMaxPointers - 1) + ", then X and Y"};
+  }
+  std::getline(in, rest);
+  return static_cast<int>(id);
+}
+
+ScriptAction::Kind PointerKind(const std::string& suffix, bool touch) {
+  using K = ScriptAction::Kind;
+  if (suffix == "down") return touch ? K::TouchDown : K::PointerDown;
+  if (suffix == "move") return touch ? K::TouchMove : K::PointerMove;
+  return touch ? K::TouchUp : K::PointerUp;
+}
+
+bool IsPointerAction(const std::string& action, const char* prefix) {
+  for (const char* suffix : {"down", "move", "up"}) {
+    if (action == std::string(prefix) + suffix) return true;
+  }
+  return false;
+}
+
 ScriptAction ParseLine(const std::string& content, int line) {
   std::istringstream in(content);
   std::string timeText, action;
@@ -57,11 +86,19 @@ ScriptAction ParseLine(const std::string& content, int line) {
     needKey(ScriptAction::Kind::KeyUp);
   } else if (action == "key") {
     needKey(ScriptAction::Kind::KeyTap);
-  } else if (action == "pointer-down" || action == "pointer-move" || action == "pointer-up") {
-    a.kind = action == "pointer-down"   ? ScriptAction::Kind::PointerDown
-             : action == "pointer-move" ? ScriptAction::Kind::PointerMove
-                                        : ScriptAction::Kind::PointerUp;
+  } else if (IsPointerAction(action, "pointer-")) {
+    a.kind = PointerKind(action.substr(8), false);
     a.point = ParsePoint(rest, line);
+  } else if (IsPointerAction(action, "touch-")) {
+    a.kind = PointerKind(action.substr(6), true);
+    a.pointer = ParseFinger(rest, line);
+    a.point = ParsePoint(rest, line);
+  } else if (action == "tap" || action == "press" || action == "release") {
+    if (rest.empty()) throw ScriptError{line, action + " needs the path of a UI object"};
+    a.kind = action == "tap"     ? ScriptAction::Kind::Tap
+             : action == "press" ? ScriptAction::Kind::Press
+                                 : ScriptAction::Kind::Release;
+    a.text = rest;
   } else if (action == "screenshot") {
     if (rest.empty()) throw ScriptError{line, "screenshot needs a file"};
     a.kind = ScriptAction::Kind::Screenshot;

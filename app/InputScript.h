@@ -13,6 +13,10 @@ namespace app {
 //
 //   key-down KEY | key-up KEY | key KEY      KEY by SDL name: G, J, 1, Keypad 1, Left, Space
 //   pointer-down X Y | pointer-move X Y | pointer-up X Y   X, Y in 0 .. 1 from the top left
+//   touch-down N X Y | touch-move N X Y | touch-up N X Y   finger N (pointer N, 0 .. 9)
+//   tap PATH | press PATH | release PATH      pointer 0 down and up (a frame later), only down
+//                                             or only up, at the centre of the UI object at
+//                                             that slash path ("Canvas/UI/btn_attack")
 //   screenshot FILE
 //   host OBJECT METHOD ARG                    a host callback, delivered as the host would
 //   quit
@@ -24,6 +28,12 @@ struct ScriptAction {
     PointerDown,
     PointerMove,
     PointerUp,
+    TouchDown,
+    TouchMove,
+    TouchUp,
+    Tap,
+    Press,
+    Release,
     Screenshot,
     Host,
     Quit
@@ -32,7 +42,8 @@ struct ScriptAction {
   Kind kind = Kind::Quit;
   eng::Input::Key key = SDL_SCANCODE_UNKNOWN;
   eng::Vec2 point;
-  std::string text;    // screenshot file, or the host callback's object
+  int pointer = eng::Input::kMousePointer;  // pointer and touch actions
+  std::string text;    // screenshot file, UI object path, or the host callback's object
   std::string method;  // host callback
   std::string arg;     // host callback
   int line = 0;

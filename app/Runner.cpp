@@ -14,6 +14,7 @@
 #include "app/GameStart.h"
 #include "app/InputScript.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -22,6 +23,7 @@
 #include "engine/core/World.h"
 #include "engine/files/Files.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiPath.h"
 #include "game/host/HostBridge.h"
 
 namespace app {
@@ -48,6 +50,8 @@ class ScriptPlayer {
   bool Apply(double now) {
     for (auto key : releaseNextFrame_) eng::Input::KeyEvent(key, false);
     releaseNextFrame_.clear();
+    if (liftNextFrame_) eng::Input::PointerEvent(eng::Input::PointerAction::Up, *liftNextFrame_);
+    liftNextFrame_.reset();
     while (next_ < actions_.size() && actions_[next_].at <= now + 1e-9) {
       const ScriptAction& a = actions_[next_++];
       if (!ApplyOne(a)) return false;
@@ -83,6 +87,30 @@ class ScriptPlayer {
       case K::PointerUp:
         eng::Input::PointerEvent(eng::Input::PointerAction::Up, a.point);
         break;
+      case K::TouchDown:
+        eng::Input::PointerEvent(a.pointer, eng::Input::PointerAction::Down, a.point);
+        break;
+      case K::TouchMove:
+        eng::Input::PointerEvent(a.pointer, eng::Input::PointerAction::Move, a.point);
+        break;
+      case K::TouchUp:
+        eng::Input::PointerEvent(a.pointer, eng::Input::PointerAction::Up, a.point);
+        break;
+      case K::Tap:
+        if (auto at = UiCentre(a, "tap")) {
+          eng::Input::PointerEvent(eng::Input::PointerAction::Down, *at);
+          liftNextFrame_ = at;
+        }
+        break;
+      case K::Press:
+        if (auto at = UiCentre(a, "press"))
+          eng::Input::PointerEvent(eng::Input::PointerAction::Down, *at);
+        break;
+      case K::Release:
+        // A release whose object is gone still lifts the pointer, where it is.
+        eng::Input::PointerEvent(eng::Input::PointerAction::Up,
+                                 UiCentre(a, "release").value_or(eng::Input::PointerPosition()));
+        break;
       case K::Screenshot:
         screenshots_.push_back(a.text);
         break;
@@ -95,6 +123,16 @@ class ScriptPlayer {
     return true;
   }
 
+  // The centre of the UI object a tap, press or release names; a path that names no shown
+  // object is a fault of the script, logged with its line.
+  static std::optional<eng::Vec2> UiCentre(const ScriptAction& a, const char* action) {
+    std::string why;
+    std::optional<eng::Vec2> at = eng::UiPath::Centre(a.text, &why);
+    if (!at)
+      eng::ReportFault(a.text, "script", action, why + " (line " + std::to_string(a.line) + ")");
+    return at;
+  }
+
   static void DeliverHostCallback(const ScriptAction& a) {
     wf::HostBridge::DeliverCallback(a.text, a.method, a.arg);
   }
@@ -102,6 +140,7 @@ class ScriptPlayer {
   std::vector<ScriptAction> actions_;
   size_t next_ = 0;
   std::vector<eng::Input::Key> releaseNextFrame_;
+  std::optional<eng::Vec2> liftNextFrame_;  // a tap's pointer lifts a frame after it went down
   std::vector<std::string> screenshots_;
 };
 

@@ -7,9 +7,20 @@
 
 namespace eng {
 namespace {
+
 bool Valid(Input::Key key) {
   return key > SDL_SCANCODE_UNKNOWN && key < SDL_NUM_SCANCODES;
 }
+
+struct Finger {
+  int64_t id = 0;
+  bool touching = false;
+};
+
+std::array<Input::Pointer, Input::kMaxPointers> pointers_{};
+// The finger on each pointer (index = pointer id; pointer 0 is never a finger's).
+std::array<Finger, Input::kMaxPointers> fingers_{};
+
 }  // namespace
 
 bool Input::GetKey(Key key) {
@@ -45,11 +56,18 @@ float Input::GetAxis(const std::string& axis) {
   return GetAxisRaw(axis);
 }
 
+const Input::Pointer& Input::GetPointer(int id) {
+  static const Pointer none;
+  return id >= 0 && id < kMaxPointers ? pointers_[id] : none;
+}
+
 void Input::BeginFrame() {
   down_.fill(false);
   up_.fill(false);
-  pointerDown_ = false;
-  pointerUp_ = false;
+  for (Pointer& p : pointers_) {
+    p.down = false;
+    p.up = false;
+  }
 }
 
 void Input::KeyEvent(Key key, bool down) {
@@ -60,21 +78,56 @@ void Input::KeyEvent(Key key, bool down) {
 }
 
 void Input::PointerEvent(PointerAction action, Vec2 position) {
-  pointerPosition_ = position;
+  PointerEvent(kMousePointer, action, position);
+}
+
+void Input::PointerEvent(int id, PointerAction action, Vec2 position) {
+  if (id < 0 || id >= kMaxPointers) return;
+  Pointer& p = pointers_[id];
+  p.position = position;
   if (action == PointerAction::Down) {
-    pointerHeld_ = true;
-    pointerDown_ = true;
+    p.held = true;
+    p.down = true;
   } else if (action == PointerAction::Up) {
-    pointerHeld_ = false;
-    pointerUp_ = true;
+    p.held = false;
+    p.up = true;
   }
+}
+
+int Input::FreeFingerPointer() {
+  // A pointer lifted this frame still has its release to deliver: take it only when no other
+  // is free.
+  int lifted = -1;
+  for (int id = kMousePointer + 1; id < kMaxPointers; ++id) {
+    if (fingers_[id].touching || pointers_[id].held) continue;
+    if (!pointers_[id].up) return id;
+    if (lifted < 0) lifted = id;
+  }
+  return lifted;
+}
+
+int Input::FingerEvent(int64_t finger, PointerAction action, Vec2 position) {
+  int id = -1;
+  for (int i = kMousePointer + 1; i < kMaxPointers; ++i) {
+    if (fingers_[i].touching && fingers_[i].id == finger) id = i;
+  }
+  if (action == PointerAction::Down) {
+    // A finger seen touching down twice keeps its pointer (and presses again).
+    if (id < 0) id = FreeFingerPointer();
+    if (id < 0) return -1;
+    fingers_[id] = {finger, true};
+  }
+  if (id < 0) return -1;
+  if (action == PointerAction::Up) fingers_[id].touching = false;
+  PointerEvent(id, action, position);
+  return id;
 }
 
 void Input::Reset() {
   held_.fill(false);
   BeginFrame();
-  pointerHeld_ = false;
-  pointerPosition_ = {};
+  pointers_.fill({});
+  fingers_.fill({});
   stick_ = {};
 }
 

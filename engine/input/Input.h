@@ -3,15 +3,20 @@
 #include <SDL_scancode.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Math.h"
 
 namespace eng {
 
-// Keys and the primary pointer as the game reads them each frame. Real events (SDL) and
-// scripted ones take the same path: KeyEvent and PointerEvent. A frame begins with BeginFrame,
+// Keys and pointers as the game reads them each frame. Real events (SDL) and scripted ones
+// take the same path: KeyEvent, PointerEvent and FingerEvent. A frame begins with BeginFrame,
 // which forgets the presses and releases of the frame before.
+//
+// Pointers: one per finger on the screen, so a thumb on the stick and a finger on a button act
+// at once. Pointer 0 is the mouse on the desktop (the left button is its finger); the fingers
+// of a touch screen take the free pointers from 1 on while they touch.
 class Input {
  public:
   using Key = SDL_Scancode;
@@ -26,29 +31,46 @@ class Input {
   static float GetAxis(const std::string& axis);
   static float GetAxisRaw(const std::string& axis);
 
-  // The primary pointer (the mouse, or the first touch), in normalised view coordinates:
-  // 0 .. 1 from the top-left corner.
-  static bool PointerHeld() { return pointerHeld_; }
-  static bool PointerDown() { return pointerDown_; }
-  static bool PointerUp() { return pointerUp_; }
-  static Vec2 PointerPosition() { return pointerPosition_; }
+  // Pointer 0 and up to nine fingers.
+  static constexpr int kMaxPointers = 10;
+  static constexpr int kMousePointer = 0;
+  struct Pointer {
+    Vec2 position;      // normalised view coordinates: 0 .. 1 from the top-left corner
+    bool held = false;  // touching
+    bool down = false;  // touched down this frame
+    bool up = false;    // lifted this frame
+  };
+  // A pointer by id; an id out of range reads as a pointer that never touched.
+  static const Pointer& GetPointer(int id);
+
+  // Pointer 0 (the mouse), for code that follows a single pointer.
+  static bool PointerHeld() { return GetPointer(kMousePointer).held; }
+  static bool PointerDown() { return GetPointer(kMousePointer).down; }
+  static bool PointerUp() { return GetPointer(kMousePointer).up; }
+  static Vec2 PointerPosition() { return GetPointer(kMousePointer).position; }
 
   static void BeginFrame();
   static void KeyEvent(Key key, bool down);
   enum class PointerAction { Down, Move, Up };
+  // An event of one pointer by id (ignored out of range); the first form is pointer 0's.
   static void PointerEvent(PointerAction action, Vec2 normalisedPosition);
+  static void PointerEvent(int id, PointerAction action, Vec2 normalisedPosition);
+  // An event of a touch screen's finger by the platform's id for it. A finger touching down
+  // takes the lowest free pointer from 1 on (one not lifted this frame if it can), keeps it
+  // while it touches and gives it back when it lifts. Returns that pointer, or -1 when the
+  // event is ignored: every finger pointer is taken, or a move or lift of an unknown finger.
+  static int FingerEvent(int64_t finger, PointerAction action, Vec2 normalisedPosition);
+
   // A gamepad's left stick in -1 .. 1 (y up), added to the keyboard's axes.
   static void SetStick(Vec2 stick) { stick_ = stick; }
   static void Reset();
 
  private:
+  static int FreeFingerPointer();
+
   static inline std::array<bool, SDL_NUM_SCANCODES> held_{};
   static inline std::array<bool, SDL_NUM_SCANCODES> down_{};
   static inline std::array<bool, SDL_NUM_SCANCODES> up_{};
-  static inline bool pointerHeld_ = false;
-  static inline bool pointerDown_ = false;
-  static inline bool pointerUp_ = false;
-  static inline Vec2 pointerPosition_{};
   static inline Vec2 stick_{};
 };
 

@@ -41,114 +41,129 @@ Vec2 EventSystem::ToScreenPoint(Vec2 n) {
   return RectTransformUtility::NormalisedViewToScreenPoint(n);
 }
 
-bool EventSystem::IsPointerOverUI() {
-  return UiRaycaster::Raycast(ToScreenPoint(Input::PointerPosition())) != nullptr;
+bool EventSystem::IsPointerOverUI(int pointerId) {
+  Vec2 at = ToScreenPoint(Input::GetPointer(pointerId).position);
+  return UiRaycaster::Raycast(at) != nullptr;
+}
+
+const EventSystem::PointerState& EventSystem::State(int pointerId) const {
+  bool known = pointerId >= 0 && pointerId < Input::kMaxPointers;
+  return pointers_[known ? pointerId : Input::kMousePointer];
 }
 
 void EventSystem::Clear() {
-  data_ = {};
-  pressed_ = false;
-  hovered_.clear();
+  for (int id = 0; id < Input::kMaxPointers; ++id) {
+    pointers_[id] = {};
+    pointers_[id].data.pointerId = id;
+  }
 }
 
 void EventSystem::Frame() {
   UiOverlay::Ensure();
-  Vec2 position = ToScreenPoint(Input::PointerPosition());
-  data_.delta = position - data_.position;
-  data_.position = position;
-  bool down = Input::PointerDown();
-  if (!down && !pressed_) return;  // a lifted touch is over nothing
-  GameObject* hit = HitObject(position);
-  data_.pointerCurrentRaycast = hit;
-  if (down) {
-    // A release this frame before the new press (up then down) ends the old press first.
-    if (pressed_) Release(hit);
-    Press(hit);
-  } else {
-    Move(hit);
-  }
-  if (pressed_ && !Input::PointerHeld()) Release(hit);
+  for (int id = 0; id < Input::kMaxPointers; ++id) Process(id);
 }
 
-void EventSystem::Press(GameObject* hit) {
-  pressed_ = true;
-  data_.pressPosition = data_.position;
-  data_.delta = {};
-  data_.pointerPressRaycast = hit;
-  data_.eligibleForClick = true;
-  data_.dragging = false;
-  data_.rawPointerPress = hit;
-  UpdateHover(hit);
+void EventSystem::Process(int pointerId) {
+  PointerState& s = pointers_[pointerId];
+  const Input::Pointer& input = Input::GetPointer(pointerId);
+  s.data.pointerId = pointerId;
+  Vec2 position = ToScreenPoint(input.position);
+  s.data.delta = position - s.data.position;
+  s.data.position = position;
+  if (!input.down && !s.pressed) return;  // a lifted touch is over nothing
+  GameObject* hit = HitObject(position);
+  s.data.pointerCurrentRaycast = hit;
+  if (input.down) {
+    // A release this frame before the new press (up then down) ends the old press first.
+    if (s.pressed) Release(s, hit);
+    Press(s, hit);
+  } else {
+    Move(s, hit);
+  }
+  if (s.pressed && !input.held) Release(s, hit);
+}
+
+void EventSystem::Press(PointerState& s, GameObject* hit) {
+  PointerEventData& data = s.data;
+  s.pressed = true;
+  data.pressPosition = data.position;
+  data.delta = {};
+  data.pointerPressRaycast = hit;
+  data.eligibleForClick = true;
+  data.dragging = false;
+  data.rawPointerPress = hit;
+  UpdateHover(s, hit);
   GameObject* target = HandlerObject<PointerDownHandler>(hit);
   if (target) {
     Send<PointerDownHandler>(target, "OnPointerDown",
-                             [&](PointerDownHandler& h) { h.OnPointerDown(data_); });
+                             [&](PointerDownHandler& h) { h.OnPointerDown(data); });
   } else {
     target = HandlerObject<PointerClickHandler>(hit);
   }
-  data_.pointerPress = target;
+  data.pointerPress = target;
   GameObject* drag = HandlerObject<DragHandler>(hit);
-  data_.pointerDrag = drag;
+  data.pointerDrag = drag;
   Send<InitializePotentialDragHandler>(
       drag, "OnInitializePotentialDrag",
-      [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data_); });
+      [&](InitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
 }
 
-void EventSystem::Move(GameObject* hit) {
-  UpdateHover(hit);
-  GameObject* drag = data_.pointerDrag.get();
+void EventSystem::Move(PointerState& s, GameObject* hit) {
+  PointerEventData& data = s.data;
+  UpdateHover(s, hit);
+  GameObject* drag = data.pointerDrag.get();
   if (!drag) return;
-  if (!data_.dragging && Vec2::Distance(data_.position, data_.pressPosition) >= kDragThreshold) {
-    data_.dragging = true;
-    Send<BeginDragHandler>(drag, "OnBeginDrag", [&](BeginDragHandler& h) { h.OnBeginDrag(data_); });
+  if (!data.dragging && Vec2::Distance(data.position, data.pressPosition) >= kDragThreshold) {
+    data.dragging = true;
+    Send<BeginDragHandler>(drag, "OnBeginDrag", [&](BeginDragHandler& h) { h.OnBeginDrag(data); });
   }
-  if (!data_.dragging) return;
-  GameObject* press = data_.pointerPress.get();
+  if (!data.dragging) return;
+  GameObject* press = data.pointerPress.get();
   if (press && press != drag) {
     // Dragging something else than what took the press: that press ends without a click.
-    Send<PointerUpHandler>(press, "OnPointerUp",
-                           [&](PointerUpHandler& h) { h.OnPointerUp(data_); });
-    data_.eligibleForClick = false;
-    data_.pointerPress = nullptr;
-    data_.rawPointerPress = nullptr;
+    Send<PointerUpHandler>(press, "OnPointerUp", [&](PointerUpHandler& h) { h.OnPointerUp(data); });
+    data.eligibleForClick = false;
+    data.pointerPress = nullptr;
+    data.rawPointerPress = nullptr;
   }
-  if (data_.delta.x != 0 || data_.delta.y != 0)
-    Send<DragHandler>(drag, "OnDrag", [&](DragHandler& h) { h.OnDrag(data_); });
+  if (data.delta.x != 0 || data.delta.y != 0)
+    Send<DragHandler>(drag, "OnDrag", [&](DragHandler& h) { h.OnDrag(data); });
 }
 
-void EventSystem::Release(GameObject* hit) {
-  GameObject* press = data_.pointerPress.get();
-  Send<PointerUpHandler>(press, "OnPointerUp", [&](PointerUpHandler& h) { h.OnPointerUp(data_); });
+void EventSystem::Release(PointerState& s, GameObject* hit) {
+  PointerEventData& data = s.data;
+  GameObject* press = data.pointerPress.get();
+  Send<PointerUpHandler>(press, "OnPointerUp", [&](PointerUpHandler& h) { h.OnPointerUp(data); });
   GameObject* clickTarget = HandlerObject<PointerClickHandler>(hit);
-  GameObject* drag = data_.pointerDrag.get();
-  if (press && press == clickTarget && data_.eligibleForClick) {
-    ++data_.clickCount;
+  GameObject* drag = data.pointerDrag.get();
+  if (press && press == clickTarget && data.eligibleForClick) {
+    ++data.clickCount;
     Send<PointerClickHandler>(press, "OnPointerClick",
-                              [&](PointerClickHandler& h) { h.OnPointerClick(data_); });
-  } else if (drag && data_.dragging) {
+                              [&](PointerClickHandler& h) { h.OnPointerClick(data); });
+  } else if (drag && data.dragging) {
     Send<DropHandler>(HandlerObject<DropHandler>(hit), "OnDrop",
-                      [&](DropHandler& h) { h.OnDrop(data_); });
+                      [&](DropHandler& h) { h.OnDrop(data); });
   }
-  if (drag && data_.dragging)
-    Send<EndDragHandler>(drag, "OnEndDrag", [&](EndDragHandler& h) { h.OnEndDrag(data_); });
-  ResetPress();
+  if (drag && data.dragging)
+    Send<EndDragHandler>(drag, "OnEndDrag", [&](EndDragHandler& h) { h.OnEndDrag(data); });
+  ResetPress(s);
   // The finger lifts: it is over nothing any more.
-  UpdateHover(nullptr);
+  UpdateHover(s, nullptr);
 }
 
-void EventSystem::ResetPress() {
-  pressed_ = false;
-  data_.pointerPress = nullptr;
-  data_.rawPointerPress = nullptr;
-  data_.pointerDrag = nullptr;
-  data_.dragging = false;
-  data_.eligibleForClick = false;
+void EventSystem::ResetPress(PointerState& s) {
+  s.pressed = false;
+  s.data.pointerPress = nullptr;
+  s.data.rawPointerPress = nullptr;
+  s.data.pointerDrag = nullptr;
+  s.data.dragging = false;
+  s.data.eligibleForClick = false;
 }
 
-void EventSystem::UpdateHover(GameObject* hit) {
+void EventSystem::UpdateHover(PointerState& s, GameObject* hit) {
   std::vector<GameObject*> now = Chain(hit);
   std::vector<GameObject*> before;
-  for (auto& r : hovered_) {
+  for (auto& r : s.hovered) {
     if (GameObject* o = r.get()) before.push_back(o);
   }
   auto contains = [](const std::vector<GameObject*>& v, GameObject* o) {
@@ -157,16 +172,16 @@ void EventSystem::UpdateHover(GameObject* hit) {
   for (GameObject* o : before) {
     if (contains(now, o)) continue;
     Send<PointerExitHandler>(o, "OnPointerExit",
-                             [&](PointerExitHandler& h) { h.OnPointerExit(data_); });
+                             [&](PointerExitHandler& h) { h.OnPointerExit(s.data); });
   }
-  data_.pointerEnter = hit;
+  s.data.pointerEnter = hit;
   for (GameObject* o : now) {
     if (contains(before, o)) continue;
     Send<PointerEnterHandler>(o, "OnPointerEnter",
-                              [&](PointerEnterHandler& h) { h.OnPointerEnter(data_); });
+                              [&](PointerEnterHandler& h) { h.OnPointerEnter(s.data); });
   }
-  hovered_.clear();
-  for (GameObject* o : now) hovered_.emplace_back(o);
+  s.hovered.clear();
+  for (GameObject* o : now) s.hovered.emplace_back(o);
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -9,14 +10,17 @@
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace eng {
 
-// Turns the primary pointer into UI events, once a frame in the frame phase (so it works while
-// the time scale is 0, under pause menus).
+// Turns the pointers into UI events, once a frame in the frame phase (so it works while the
+// time scale is 0, under pause menus). Each pointer (the mouse, every finger) has a press of its
+// own: its drag and release go to what the same pointer pressed, so a thumb dragging the stick
+// and a finger tapping a button never disturb each other. Pointers are handled in id order.
 //
-// The pointer behaves as a touch: only a pressed pointer is over anything. A press sends
+// A pointer behaves as a touch: only a pressed pointer is over anything. A press sends
 // enter and down; moving while pressed sends exit and enter as the pointer leaves and
 // reaches objects, and once it has moved past the drag threshold, begin drag and then drag
 // every frame it moves; the release sends up, then click when released over the object that
@@ -37,13 +41,16 @@ class EventSystem : public System {
   void Frame() override;
   void Clear() override;
 
-  // Whether the pointer is over a widget that takes hits right now.
-  static bool IsPointerOverUI();
+  // Whether a pointer (pointer 0 by default) is over a widget that takes hits right now.
+  static bool IsPointerOverUI(int pointerId = Input::kMousePointer);
   // The screen point of a normalised view point (0 .. 1 from the top-left).
   static Vec2 ToScreenPoint(Vec2 normalisedView);
 
-  const PointerEventData& pointer() const { return data_; }
-  bool pressed() const { return pressed_; }
+  // What the event system knows of one pointer; an id out of range reads as pointer 0.
+  const PointerEventData& pointer(int pointerId = Input::kMousePointer) const {
+    return State(pointerId).data;
+  }
+  bool pressed(int pointerId = Input::kMousePointer) const { return State(pointerId).pressed; }
 
   // The object that takes an event of kind H from `object`: it, or its nearest ancestor with
   // an enabled component implementing H.
@@ -56,15 +63,22 @@ class EventSystem : public System {
   static bool Send(GameObject* object, const char* callback, F&& call);
 
  private:
-  void Press(GameObject* hit);
-  void Move(GameObject* hit);
-  void Release(GameObject* hit);
-  void UpdateHover(GameObject* hit);
-  void ResetPress();
+  // One pointer's press.
+  struct PointerState {
+    PointerEventData data;
+    bool pressed = false;
+    std::vector<Ref<GameObject>> hovered;  // objects sent enter, deepest first
+  };
 
-  PointerEventData data_;
-  bool pressed_ = false;
-  std::vector<Ref<GameObject>> hovered_;  // objects sent enter, deepest first
+  const PointerState& State(int pointerId) const;
+  void Process(int pointerId);
+  static void Press(PointerState& s, GameObject* hit);
+  static void Move(PointerState& s, GameObject* hit);
+  static void Release(PointerState& s, GameObject* hit);
+  static void UpdateHover(PointerState& s, GameObject* hit);
+  static void ResetPress(PointerState& s);
+
+  std::array<PointerState, Input::kMaxPointers> pointers_;
 };
 
 // ---- templates ----------------------------------------------------------------------------

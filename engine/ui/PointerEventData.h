@@ -9,6 +9,7 @@ namespace eng {
 // What the event system knows about the pointer when it sends an event. Points are screen
 // points: view pixels from the bottom-left, which are also world points of root canvases.
 struct PointerEventData {
+  int pointerId = 0;   // whose event: 0 the mouse, 1.. the fingers (engine/input/Input.h)
   Vec2 position;       // now
   Vec2 delta;          // since the last frame
   Vec2 pressPosition;  // where the current press began

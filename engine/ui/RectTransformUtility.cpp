@@ -40,4 +40,8 @@ Vec2 RectTransformUtility::NormalisedViewToScreenPoint(Vec2 n) {
   return {n.x * Canvas::kReferenceWidth, (1 - n.y) * Canvas::kReferenceHeight};
 }
 
+Vec2 RectTransformUtility::ScreenPointToNormalisedView(Vec2 p) {
+  return {p.x / Canvas::kReferenceWidth, 1 - p.y / Canvas::kReferenceHeight};
+}
+
 }  // namespace eng

@@ -29,6 +29,8 @@ class RectTransformUtility {
                                            const RectTransform& rect, Vec2& localPoint);
   // A screen point of the pointer input (normalised view, 0 .. 1 from the top-left).
   static Vec2 NormalisedViewToScreenPoint(Vec2 normalised);
+  // The other way: a screen point as the pointer input gives it.
+  static Vec2 ScreenPointToNormalisedView(Vec2 screenPoint);
 };
 
 }  // namespace eng

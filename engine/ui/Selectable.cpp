@@ -3,6 +3,13 @@
 #include "engine/core/GameObject.h"
 
 namespace eng {
+namespace {
+
+unsigned Bit(const PointerEventData& data) {
+  return data.pointerId >= 0 && data.pointerId < 32 ? 1u << data.pointerId : 0u;
+}
+
+}  // namespace
 
 Graphic* Selectable::targetGraphic() {
   // The widget may be added before its graphic: look when first needed.
@@ -19,14 +26,14 @@ void Selectable::OnEnable() {
 }
 
 void Selectable::OnDisable() {
-  pressed_ = false;
-  inside_ = false;
+  pressed_ = 0;
+  inside_ = 0;
   if (Graphic* g = targetGraphic()) g->SetTint(colors_.normal);
 }
 
 void Selectable::setInteractable(bool on) {
   interactable_ = on;
-  if (!on) pressed_ = false;
+  if (!on) pressed_ = 0;
   RefreshTint();
 }
 
@@ -47,32 +54,32 @@ void Selectable::RefreshTint() {
   if (!g) return;
   if (!interactable_) {
     g->SetTint(colors_.disabled);
-  } else if (pressed_ && inside_) {
+  } else if (isPressed()) {
     g->SetTint(colors_.pressed);
   } else {
     g->SetTint(colors_.normal);
   }
 }
 
-void Selectable::OnPointerDown(const PointerEventData& /*data*/) {
+void Selectable::OnPointerDown(const PointerEventData& data) {
   if (!IsInteractable()) return;
-  pressed_ = true;
-  inside_ = true;
+  pressed_ |= Bit(data);
+  inside_ |= Bit(data);
   RefreshTint();
 }
 
-void Selectable::OnPointerUp(const PointerEventData& /*data*/) {
-  pressed_ = false;
+void Selectable::OnPointerUp(const PointerEventData& data) {
+  pressed_ &= ~Bit(data);
   RefreshTint();
 }
 
-void Selectable::OnPointerEnter(const PointerEventData& /*data*/) {
-  inside_ = true;
+void Selectable::OnPointerEnter(const PointerEventData& data) {
+  inside_ |= Bit(data);
   RefreshTint();
 }
 
-void Selectable::OnPointerExit(const PointerEventData& /*data*/) {
-  inside_ = false;
+void Selectable::OnPointerExit(const PointerEventData& data) {
+  inside_ &= ~Bit(data);
   RefreshTint();
 }
 

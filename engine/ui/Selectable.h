@@ -10,7 +10,7 @@ namespace eng {
 
 // The base of widgets the player presses (buttons, toggles, sliders): whether it can be
 // used, and the tint of its target graphic for each state. The tint multiplies the graphic's
-// own colour, so code and tweens keep control of that colour.
+// own colour, so code and tweens keep control of that colour. Each pointer presses it on its own.
 class Selectable : public Component,
                    public PointerDownHandler,
                    public PointerUpHandler,
@@ -33,7 +33,8 @@ class Selectable : public Component,
 
   // Usable now: interactable and enabled on an active object.
   bool IsInteractable() const { return interactable_ && isActiveAndEnabled(); }
-  bool isPressed() const { return pressed_ && inside_; }
+  // Held down by a pointer that is over it.
+  bool isPressed() const { return (pressed_ & inside_) != 0; }
 
   void Awake() override;
   void OnEnable() override;
@@ -51,8 +52,10 @@ class Selectable : public Component,
   Ref<Graphic> targetGraphic_;
   bool targetChosen_ = false;  // set explicitly: no looking for a default
   ColorBlock colors_;
-  bool pressed_ = false;
-  bool inside_ = false;
+  // One bit per pointer (engine/input/Input.h): which pointers hold it down and which are over
+  // it, so a second finger passing over never releases the first one's press.
+  unsigned pressed_ = 0;
+  unsigned inside_ = 0;
 };
 
 }  // namespace eng

@@ -139,11 +139,14 @@ void VirtualJoystick::OnDisable() {
 
 void VirtualJoystick::Update() {
   if (!activated_) return;
-  Vec2 p = EventSystem::ToScreenPoint(Input::PointerPosition());
-  if (Input::PointerDown() && !touching_) TryBegin(p);
+  for (int id = 0; !touching_ && id < Input::kMaxPointers; ++id) {
+    const Input::Pointer& p = Input::GetPointer(id);
+    if (p.down) TryBegin(id, EventSystem::ToScreenPoint(p.position));
+  }
   if (!touching_) return;
-  if (Input::PointerHeld()) {
-    Track(p);
+  const Input::Pointer& mine = Input::GetPointer(pointer_);
+  if (mine.held) {
+    Track(EventSystem::ToScreenPoint(mine.position));
   } else {
     EndTouch(true);
   }
@@ -166,7 +169,7 @@ bool VirtualJoystick::InArea(Vec2 p) const {
   }
 }
 
-bool VirtualJoystick::TryBegin(Vec2 p) {
+bool VirtualJoystick::TryBegin(int pointer, Vec2 p) {
   if (!OwnsHit(p)) return false;
   if (kind_ == Kind::Fixed) {
     RectTransform& area = base_ ? base_->rectTransform() : Rect();
@@ -177,6 +180,7 @@ bool VirtualJoystick::TryBegin(Vec2 p) {
     transform().setPosition({p.x, p.y, here.z});
   }
   touching_ = true;
+  pointer_ = pointer;
   moved_ = false;
   ApplyVisibility();
   onTouchStart.Invoke(this);
@@ -202,6 +206,7 @@ void VirtualJoystick::Track(Vec2 p) {
 
 void VirtualJoystick::EndTouch(bool notify) {
   touching_ = false;
+  pointer_ = -1;
   axis_ = {};
   if (Image* t = thumb_.get()) t->rectTransform().setAnchoredPosition({0, 0});
   ReturnHome();

@@ -19,8 +19,10 @@ class Transform;
 // thumb's offset over the radius, each in -1 .. 1, and 0 inside the dead zone. Releasing
 // centres the thumb, zeroes the axes and, when the stick had moved, raises onMoveEnd once.
 //
-// A touch that starts on another widget is left to that widget. The control reads the
-// primary pointer in its Update, so it works while the time scale is 0.
+// A touch that starts on another widget is left to that widget. The stick belongs to the one
+// pointer (finger) that grabbed it until that pointer lifts: other fingers tapping buttons
+// meanwhile never move or release it. The control reads the pointers in its Update, so it
+// works while the time scale is 0.
 //
 // Anchoring places the control at a point of its parent's rectangle (the parent should span
 // the screen) with the anchor offset as its anchored position. A hidden control still works;
@@ -86,6 +88,8 @@ class VirtualJoystick : public Component {
   bool visible() const { return visible_; }
   void setVisible(bool on);
   bool isTouched() const { return touching_; }
+  // The pointer holding the stick; -1 while untouched.
+  int touchPointer() const { return touching_ ? pointer_ : -1; }
 
   void Awake() override;
   void Update() override;
@@ -93,7 +97,7 @@ class VirtualJoystick : public Component {
 
  private:
   RectTransform& Rect() const;
-  bool TryBegin(Vec2 screenPoint);
+  bool TryBegin(int pointer, Vec2 screenPoint);
   bool OwnsHit(Vec2 screenPoint) const;
   bool InArea(Vec2 screenPoint) const;
   void Track(Vec2 screenPoint);
@@ -113,6 +117,7 @@ class VirtualJoystick : public Component {
   bool activated_ = true;
   bool visible_ = true;
   bool touching_ = false;
+  int pointer_ = -1;
   bool moved_ = false;
 };
 

@@ -62,15 +62,43 @@ TEST(Script, ParsesActionsInTimeOrder) {
   EXPECT_EQ(actions[5].kind, app::ScriptAction::Kind::Quit);
 }
 
+TEST(Script, ParsesTouchesOfEveryFingerAndTapsOnUiPaths) {
+  auto actions = app::ParseScript(
+      "0 touch-down 1 0.2 0.8\n"
+      "0.1 touch-move 1 0.25 0.8\n"
+      "0.2 tap Canvas/UI/btn_attack\n"
+      "0.3 press Canvas/UI/fight/btn_skill1\n"
+      "0.4 release Canvas/UI/fight/btn_skill1\n"
+      "0.5 touch-up 9 1 0\n");
+  using K = app::ScriptAction::Kind;
+  ASSERT_EQ(actions.size(), 6u);
+  EXPECT_EQ(actions[0].kind, K::TouchDown);
+  EXPECT_EQ(actions[0].pointer, 1);
+  EXPECT_FLOAT_EQ(actions[0].point.y, 0.8f);
+  EXPECT_EQ(actions[1].kind, K::TouchMove);
+  EXPECT_FLOAT_EQ(actions[1].point.x, 0.25f);
+  EXPECT_EQ(actions[2].kind, K::Tap);
+  EXPECT_EQ(actions[2].text, "Canvas/UI/btn_attack");
+  EXPECT_EQ(actions[3].kind, K::Press);
+  EXPECT_EQ(actions[4].kind, K::Release);
+  EXPECT_EQ(actions[4].text, "Canvas/UI/fight/btn_skill1");
+  EXPECT_EQ(actions[5].kind, K::TouchUp);
+  EXPECT_EQ(actions[5].pointer, 9);
+  EXPECT_EQ(app::ParseScript("1 pointer-down 0.5 0.5\n")[0].pointer, 0);
+}
+
 TEST(Script, AMalformedLineNamesItsNumber) {
   struct Case {
     const char* text;
     int line;
   };
-  for (const Case& c :
-       {Case{"1 key G\nsoon key G\n", 2}, Case{"1 key NoSuchKey\n", 1},
-        Case{"\n\n1 pointer-down 2 0\n", 3}, Case{"1 pointer-up 0.5\n", 1}, Case{"1 dance\n", 1},
-        Case{"1 quit now\n", 1}, Case{"1 screenshot\n", 1}, Case{"# c\n1 host Obj\n", 2}}) {
+  for (const Case& c : {Case{"1 key G\nsoon key G\n", 2}, Case{"1 key NoSuchKey\n", 1},
+                        Case{"\n\n1 pointer-down 2 0\n", 3}, Case{"1 pointer-up 0.5\n", 1},
+                        Case{"1 dance\n", 1}, Case{"1 quit now\n", 1}, Case{"1 screenshot\n", 1},
+                        Case{"# c\n1 host Obj\n", 2}, Case{"1 tap\n", 1}, Case{"1 release\n", 1},
+                        Case{"1 touch-down 0.5 0.5\n", 1}, Case{"1 touch-down 10 0.5 0.5\n", 1},
+                        Case{"1 touch-move -1 0.5 0.5\n", 1}, Case{"1 touch-up 2 0.5\n", 1},
+                        Case{"1 touch-up x 0.5 0.5\n", 1}, Case{"1 touch-down 1 1.5 0.5\n", 1}}) {
     try {
       app::ParseScript(c.text);
       ADD_FAILURE() << "accepted: " << c.text;

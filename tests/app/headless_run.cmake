@@ -27,3 +27,20 @@ execute_process(COMMAND ${WINDFIST} --headless --resources ${OUT}/no-such-folder
 if(NOT status EQUAL 2)
   message(FATAL_ERROR "a missing resources folder exited ${status}, expected 2")
 endif()
+
+# A tap on a path that names nothing is a logged fault of the script, not a crash.
+file(WRITE ${OUT}/taps.txt "0.2 tap Canvas/UI/no_such_button\n0.3 release Canvas/nowhere\n0.5 quit\n")
+execute_process(COMMAND ${WINDFIST} --headless --level 1 --data-dir ${OUT}/data
+                        --script ${OUT}/taps.txt --log ${OUT}/taps.log
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "a script tapping nothing exited ${status}")
+endif()
+file(READ ${OUT}/taps.log log)
+foreach(expected "fault object=Canvas/UI/no_such_button component=script callback=tap"
+                 "fault object=Canvas/nowhere component=script callback=release")
+  string(FIND "${log}" "${expected}" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "no '${expected}' in the log:\n${log}")
+  endif()
+endforeach()

@@ -62,8 +62,10 @@ void GalleryBook::Update() {
   using eng::Input;
   bool next = Input::GetKeyDown(SDL_SCANCODE_RIGHT) || Input::GetKeyDown(SDL_SCANCODE_SPACE);
   bool back = Input::GetKeyDown(SDL_SCANCODE_LEFT);
-  if (Input::PointerDown() && !eng::EventSystem::IsPointerOverUI()) {
-    (Input::PointerPosition().x >= 0.5f ? next : back) = true;
+  for (int id = 0; id < Input::kMaxPointers; ++id) {
+    const Input::Pointer& p = Input::GetPointer(id);
+    if (p.down && !eng::EventSystem::IsPointerOverUI(id))
+      (p.position.x >= 0.5f ? next : back) = true;
   }
   const int n = count();
   if (n == 0) return;

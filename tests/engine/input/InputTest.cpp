@@ -107,3 +107,48 @@ TEST_F(InputTest, ThePointerPressesMovesAndReleasesAtItsPosition) {
 }
 
 }  // namespace
+
+namespace {
+
+using Action = Input::PointerAction;
+
+TEST_F(InputTest, FingersTakeFreePointersFromOneAndGiveThemBackWhenTheyLift) {
+  Input::BeginFrame();
+  EXPECT_EQ(Input::FingerEvent(700, Action::Down, {0.1f, 0.8f}), 1);
+  EXPECT_EQ(Input::FingerEvent(42, Action::Down, {0.9f, 0.8f}), 2);
+  EXPECT_TRUE(Input::GetPointer(1).down && Input::GetPointer(1).held);
+  EXPECT_TRUE(Input::GetPointer(2).held);
+  EXPECT_FALSE(Input::PointerHeld()) << "pointer 0 is the mouse's, never a finger's";
+
+  Input::BeginFrame();
+  EXPECT_EQ(Input::FingerEvent(700, Action::Move, {0.2f, 0.7f}), 1);
+  EXPECT_EQ(Input::GetPointer(1).position, (eng::Vec2{0.2f, 0.7f}));
+  EXPECT_EQ(Input::GetPointer(2).position, (eng::Vec2{0.9f, 0.8f}));
+  EXPECT_EQ(Input::FingerEvent(700, Action::Up, {0.25f, 0.7f}), 1);
+  EXPECT_TRUE(Input::GetPointer(1).up);
+  EXPECT_FALSE(Input::GetPointer(1).held);
+  // Pointer 1 still has its release to deliver this frame: a new finger takes another one.
+  EXPECT_EQ(Input::FingerEvent(5, Action::Down, {0.5f, 0.5f}), 3);
+
+  Input::BeginFrame();
+  EXPECT_EQ(Input::FingerEvent(6, Action::Down, {0.4f, 0.5f}), 1);
+  EXPECT_EQ(Input::FingerEvent(999, Action::Move, {0.4f, 0.5f}), -1) << "an unknown finger";
+  EXPECT_EQ(Input::FingerEvent(999, Action::Up, {0.4f, 0.5f}), -1);
+  EXPECT_EQ(Input::FingerEvent(42, Action::Down, {0.8f, 0.8f}), 2) << "a finger keeps its pointer";
+}
+
+TEST_F(InputTest, NineFingersAtMostAndPointersOutOfRangeNeverTouch) {
+  Input::BeginFrame();
+  for (int i = 1; i < Input::kMaxPointers; ++i)
+    EXPECT_EQ(Input::FingerEvent(100 + i, Action::Down, {0.5f, 0.5f}), i);
+  EXPECT_EQ(Input::FingerEvent(200, Action::Down, {0.5f, 0.5f}), -1);
+  Input::PointerEvent(Input::kMaxPointers, Action::Down, {0.5f, 0.5f});  // ignored
+  Input::PointerEvent(-1, Action::Down, {0.5f, 0.5f});
+  EXPECT_FALSE(Input::GetPointer(Input::kMaxPointers).held);
+  EXPECT_FALSE(Input::GetPointer(-1).down);
+  Input::Reset();
+  for (int i = 0; i < Input::kMaxPointers; ++i) EXPECT_FALSE(Input::GetPointer(i).held);
+  EXPECT_EQ(Input::FingerEvent(200, Action::Down, {0.5f, 0.5f}), 1) << "Reset frees the fingers";
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiPath.h"
 
 namespace {
 
@@ -79,6 +80,28 @@ TEST_F(ConversionTest, PointerPointsAndCollapsedRectangles) {
   page.transform().setLocalScale({0, 0, 0});
   EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(page, {437, 250}, local));
   EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(page, {427, 240}));
+}
+
+TEST_F(ConversionTest, AUiPathLandsAPointerOnTheCentreOfAShownElement) {
+  auto& panel = Element("panel", {427, 240}, {400, 300});
+  ImageAt("btn", {600, 100}, {80, 40}, &panel.transform());
+  auto centre = eng::UiPath::Centre("Canvas/panel/btn");
+  ASSERT_TRUE(centre);
+  EXPECT_NEAR(centre->x, 600 / 854.0f, 1e-5);
+  EXPECT_NEAR(centre->y, 1 - 100 / 480.0f, 1e-5);
+  eng::Vec2 back = RectTransformUtility::NormalisedViewToScreenPoint(*centre);
+  EXPECT_NEAR(back.x, 600, 1e-3);
+  EXPECT_NEAR(back.y, 100, 1e-3);
+
+  eng::GameObject::Create("plain", &panel.transform());  // a scene object, no rectangle
+  ImageAt("shut", {100, 100}, {40, 40}, &panel.transform()).gameObject().SetActive(false);
+  ImageAt("flat", {100, 100}, {40, 40}, &panel.transform()).transform().setLocalScale({0, 1, 1});
+  for (const char* bad : {"Canvas/panel/nothing", "Canvas/panel/shut", "Canvas/panel/flat",
+                          "Canvas/panel/plain", ""}) {
+    std::string why;
+    EXPECT_FALSE(eng::UiPath::Centre(bad, &why)) << bad;
+    EXPECT_FALSE(why.empty()) << bad;
+  }
 }
 
 }  // namespace

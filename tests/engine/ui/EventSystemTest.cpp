@@ -9,6 +9,7 @@
 #include "UiFixture.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RaycastFilter.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -223,6 +224,38 @@ TEST_F(EventSystemTest, ADestroyedPressedWidgetEndsThePressQuietly) {
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "gone:click"), 0);
   EXPECT_FALSE(LogHas("fault"));
   EXPECT_FALSE(world().FindObjectOfType<test::Recorder>());
+}
+
+TEST_F(EventSystemTest, EachFingerPressesDragsAndReleasesWhatItTouchedOnItsOwn) {
+  ImageAt("item", {100, 100}, {100, 100}).gameObject().AddComponent<test::Recorder>(journal);
+  ImageAt("button", {600, 100}, {80, 80}).gameObject().AddComponent<PressRecorder>(journal);
+  FingerDown(1, {100, 100});
+  FingerMove(1, {110, 100});
+  FingerDown(2, {600, 100});
+  FingerMove(1, {120, 100});
+  FingerUp(2, {600, 100});
+  FingerMove(1, {130, 100});
+  FingerUp(1, {130, 100});
+  EXPECT_EQ(journal,
+            (Journal{"item:enter", "item:down", "item:begindrag", "item:drag", "button:enter",
+                     "button:down", "item:drag", "button:up", "button:click", "button:exit",
+                     "item:drag", "item:up", "item:click", "item:enddrag", "item:exit"}));
+  EXPECT_FALSE(world().GetSystem<eng::EventSystem>()->pressed(1));
+  EXPECT_EQ(world().GetSystem<eng::EventSystem>()->pointer(2).pointerId, 2);
+}
+
+TEST_F(EventSystemTest, AButtonHeldByOneFingerStaysPressedWhileAnotherTapsIt) {
+  auto& button = ImageAt("b", {300, 300}, {100, 100}).gameObject().AddComponent<eng::Button>();
+  int clicks = 0;
+  button.onClick.AddListener([&] { ++clicks; });
+  FingerDown(1, {300, 300});
+  FingerDown(2, {320, 300});
+  FingerUp(2, {320, 300});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(button.isPressed()) << "finger 1 still holds it";
+  FingerUp(1, {300, 300});
+  EXPECT_EQ(clicks, 2);
+  EXPECT_FALSE(button.isPressed());
 }
 
 }  // namespace

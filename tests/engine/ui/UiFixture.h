@@ -69,12 +69,23 @@ class UiFixture : public WorldFixture {
     return Element(name, centre, size, parent).AddComponent<eng::Image>();
   }
 
-  // One frame with a pointer action at a screen point before it.
-  void Pointer(eng::Input::PointerAction action, eng::Vec2 screen) {
+  static eng::Vec2 Normalised(eng::Vec2 screen) {
+    return {screen.x / 854.0f, 1 - screen.y / 480.0f};
+  }
+  // One frame with a pointer action at a screen point before it (pointer 0 by default).
+  void Pointer(eng::Input::PointerAction action, eng::Vec2 screen, int pointer = 0) {
     eng::Input::BeginFrame();
-    eng::Input::PointerEvent(action, {screen.x / 854.0f, 1 - screen.y / 480.0f});
+    eng::Input::PointerEvent(pointer, action, Normalised(screen));
     world().Tick(1.0f / 60.0f);
   }
+  // The same for the pointer of another finger.
+  void FingerDown(int pointer, eng::Vec2 p) {
+    Pointer(eng::Input::PointerAction::Down, p, pointer);
+  }
+  void FingerMove(int pointer, eng::Vec2 p) {
+    Pointer(eng::Input::PointerAction::Move, p, pointer);
+  }
+  void FingerUp(int pointer, eng::Vec2 p) { Pointer(eng::Input::PointerAction::Up, p, pointer); }
   void Down(eng::Vec2 p) { Pointer(eng::Input::PointerAction::Down, p); }
   void MoveTo(eng::Vec2 p) { Pointer(eng::Input::PointerAction::Move, p); }
   void Up(eng::Vec2 p) { Pointer(eng::Input::PointerAction::Up, p); }

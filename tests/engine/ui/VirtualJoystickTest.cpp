@@ -122,4 +122,29 @@ TEST_F(VirtualJoystickTest, WorksWhileTheGameIsPaused) {
   EXPECT_EQ(moveEnds, 1);
 }
 
+TEST_F(VirtualJoystickTest, FollowsOnlyTheFingerThatGrabbedIt) {
+  ImageAt("attack", {700, 100}, {80, 80});
+  FingerDown(1, {150, 130});
+  FingerMove(1, {150 + 65, 130});
+  EXPECT_EQ(stick->touchPointer(), 1);
+  for (int tap = 0; tap < 3; ++tap) {
+    FingerDown(2, {700, 100});
+    FingerUp(2, {700, 100});
+    EXPECT_TRUE(stick->isTouched());
+    EXPECT_NEAR(stick->axisX(), 1, 1e-4);
+  }
+  // A second finger landing on the stick itself does not take it over or move it.
+  FingerDown(2, {150, 130 - 40});
+  FingerMove(2, {150, 130 - 65});
+  FingerUp(2, {150, 130 - 65});
+  EXPECT_NEAR(stick->axisX(), 1, 1e-4);
+  EXPECT_NEAR(stick->axisY(), 0, 1e-4);
+  EXPECT_EQ(moveEnds, 0);
+  FingerUp(1, {150 + 65, 130});
+  EXPECT_FALSE(stick->isTouched());
+  EXPECT_EQ(stick->touchPointer(), -1);
+  EXPECT_EQ(stick->axis(), Vec2{});
+  EXPECT_EQ(moveEnds, 1);
+}
+
 }  // namespace
