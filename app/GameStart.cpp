@@ -1,8 +1,8 @@
 #include "app/GameStart.h"
 
 #include "engine/core/Scenes.h"
-#include "game/level/GameLayers.h"
-#include "game/level/GameSetting.h"
+#include "game/common/GameLayers.h"
+#include "game/common/GameSetting.h"
 
 namespace app {
 

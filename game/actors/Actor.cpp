@@ -6,12 +6,12 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "game/actors/ActorCamera.h"
+#include "game/actors/ActorMap.h"
+#include "game/actors/ActorRegistry.h"
 #include "game/actors/AnimaParams.h"
 #include "game/actors/MyShadow.h"
-#include "game/level/CharacterManager.h"
-#include "game/level/GameSetting.h"
-#include "game/level/MainCamera.h"
-#include "game/level/Map.h"
+#include "game/common/GameSetting.h"
 
 namespace wf {
 namespace {
@@ -101,13 +101,13 @@ void Actor::LookAt(eng::Vec2 p) {
 // ---- per frame ----
 
 void Actor::CheckPos() {
-  Map* map = Map::Instance();
+  ActorMap* map = ActorMap::Current();
   if (!map) return;
   eng::Vec3 pos = transform().position();
-  if (pos.x <= map->mapStartPos.x) {
-    transform().setPosition({map->mapStartPos.x, pos.y, 0});
-  } else if (pos.x >= map->mapEndPos.x) {
-    transform().setPosition({map->mapEndPos.x, pos.y, 0});
+  if (pos.x <= map->StripLeft()) {
+    transform().setPosition({map->StripLeft(), pos.y, 0});
+  } else if (pos.x >= map->StripRight()) {
+    transform().setPosition({map->StripRight(), pos.y, 0});
   }
   if (flyState != ActorFlyState::Ground) return;
   pos = transform().position();
@@ -119,9 +119,9 @@ void Actor::CheckPos() {
 }
 
 void Actor::CheckOrder() {
-  MainCamera* camera = MainCamera::Instance();
+  ActorCamera* camera = ActorCamera::Current();
   if (!camera || !camera->isCameraShot(transform()) || !mSpriteRenderer) return;
-  CharacterManager* registry = CharacterManager::Instance();
+  ActorRegistry* registry = ActorRegistry::Current();
   if (!registry) return;
   eng::Vec2 here = transform().position().xy();
   for (const eng::Ref<Actor>& entry : registry->GetActorLsit()) {

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "game/level/GameSetting.h"
+#include "game/common/GameSetting.h"
 
 namespace wf {
 

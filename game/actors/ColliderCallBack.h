@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/actors/Multicast.h"
+#include "engine/core/Multicast.h"
 
 namespace wf {
 
@@ -15,14 +15,16 @@ class ColliderCallBack : public eng::Component {
 
   void OnTriggerEnter2D(eng::Collider2D& col) override;
 
-  int AddCallBackEventHandle(Multicast<Actor&>::Handler handler) {
+  // The subscriber keeps the subscription; dropping it (or RemoveCallBackEventHandle)
+  // unsubscribes.
+  eng::Subscription AddCallBackEventHandle(eng::Multicast<Actor&>::Handler handler) {
     return CallBackEventHandle.Subscribe(std::move(handler));
   }
-  void RemoveCallBackEventHandle(int token) { CallBackEventHandle.Unsubscribe(token); }
+  static void RemoveCallBackEventHandle(eng::Subscription& subscription) { subscription.Reset(); }
 
   ColliderObject colliderType = ColliderObject::HeroPick;
-  Multicast<Actor&> CallBackEventHandle;
-  Multicast<> OnComepele;  // bound by the scene or template
+  eng::Multicast<Actor&> CallBackEventHandle;
+  eng::Multicast<> OnComepele;  // bound by the template (Bind) or subscribed
 
  private:
   static std::string TagOf(ColliderObject kind);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Multicast.h"
 #include "engine/core/Ref.h"
-#include "game/actors/Multicast.h"
 
 namespace eng {
 class SpriteRenderer;
@@ -36,7 +36,7 @@ class QuilmAnimation : public eng::Component {
   bool useDestroy = true;
   bool useDeatroyParent = false;
   bool isStop = false;
-  Multicast<> OnComepele;  // fired on every step that shows the last frame
+  eng::Multicast<> OnComepele;  // fired on every step that shows the last frame
 
  private:
   bool OnLastFrame() const;

@@ -5,9 +5,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Multicast.h"
 #include "game/actors/ActorEnums.h"
 #include "game/actors/HitEnums.h"
-#include "game/actors/Multicast.h"
 
 namespace wf {
 
@@ -26,11 +26,12 @@ class SkillEffect : public eng::Component {
 
   void SetAtkPoint(int val) { atkPoint = val; }
   void ClearAlreadyTriggerObjList() { alreadyTriggerObjList.clear(); }
-  // The hit event, raised with the touched collider's object after every hit.
-  int AddTriggerEventHandle(Multicast<eng::GameObject&>::Handler handler) {
+  // The hit event, raised with the touched collider's object after every hit. The subscriber
+  // keeps the subscription; dropping it (or RemoveTriggerEventHandle) unsubscribes.
+  eng::Subscription AddTriggerEventHandle(eng::Multicast<eng::GameObject&>::Handler handler) {
     return OnTriggerEventHandle.Subscribe(std::move(handler));
   }
-  void RemoveTriggerEventHandle(int token) { OnTriggerEventHandle.Unsubscribe(token); }
+  static void RemoveTriggerEventHandle(eng::Subscription& subscription) { subscription.Reset(); }
 
   ObseverObject obseverObject = ObseverObject::Enemy;
   eng::Transform* mTransform = nullptr;  // this object's own transform
@@ -42,8 +43,8 @@ class SkillEffect : public eng::Component {
   bool useDestroy = true;
   float speed = 6;
   int32_t atkPoint = 10;
-  Multicast<> event_comepele;  // bound by the scene or template
-  Multicast<eng::GameObject&> OnTriggerEventHandle;
+  eng::Multicast<> event_comepele;  // bound by the template (Bind) or subscribed
+  eng::Multicast<eng::GameObject&> OnTriggerEventHandle;
 
  private:
   bool AlreadyHit(const eng::GameObject& object) const;

@@ -9,12 +9,12 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
-#include "game/actors/ACTHeroSound.h"
 #include "game/actors/AnimaParams.h"
+#include "game/common/GameSetting.h"
 #include "game/hero/ACTHeroData.h"
+#include "game/hero/ACTHeroSound.h"
 #include "game/hero/PlayJoystick.h"
 #include "game/level/GameManager.h"
-#include "game/level/GameSetting.h"
 #include "game/level/MainCamera.h"
 
 namespace wf {

@@ -3,7 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/actors/Actor.h"
-#include "game/level/GameLayers.h"
+#include "game/common/GameLayers.h"
 #include "game/level/LevelHero.h"
 
 namespace wf {

@@ -4,15 +4,15 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SeamRef.h"
 #include "engine/core/Transform.h"
 #include "game/hero/ACTHero.h"
 #include "game/hero/DisplayBlood.h"
 #include "game/hero/HeroAttrPage.h"
 #include "game/hero/HeroSkillRecords.h"
 #include "game/hero/UIHeroBarManager.h"
-#include "game/level/SeamRef.h"
-#include "game/ui/HeroInfoManager2D.h"
-#include "game/ui/Tips.h"
+#include "game/level/HeroInfoManager2D.h"
+#include "game/level/Tips.h"
 
 namespace wf {
 namespace {
@@ -44,7 +44,7 @@ void ACTHeroData::Start() {
 }
 
 void ACTHeroData::LoadSkillCosts() {
-  auto catalogue = SeamRef<HeroSkillRecords>::Find();
+  auto catalogue = eng::SeamRef<HeroSkillRecords>::Find();
   if (!catalogue) return;
   auto cost = [&](int id) {
     auto numbers = catalogue->GetSkillNumbers(id);
@@ -72,7 +72,7 @@ void ACTHeroData::SetStartInfo(const std::shared_ptr<HeroInfo>& info, bool updat
 }
 
 void ACTHeroData::LoadSkillDamage() {
-  auto catalogue = SeamRef<HeroSkillRecords>::Find();
+  auto catalogue = eng::SeamRef<HeroSkillRecords>::Find();
   auto damage = [&](int id) {
     auto numbers = catalogue ? catalogue->GetSkillNumbers(id) : std::nullopt;
     return SaturatedProduct(numbers ? numbers->atkPoint : 0, atkPoint);
@@ -155,7 +155,7 @@ void ACTHeroData::UpdateBarShow() {
   if (!bars) return;
   bars->SetHP(_hp, heroInfo->startHp);
   bars->SetMP(_mp, heroInfo->startMp);
-  if (auto page = SeamRef<HeroAttrPage>::Find()) page->SetAttr(heroInfo);
+  if (auto page = eng::SeamRef<HeroAttrPage>::Find()) page->SetAttr(heroInfo);
 }
 
 }  // namespace wf

@@ -6,9 +6,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Multicast.h"
 #include "engine/core/Ref.h"
-#include "game/actors/Multicast.h"
-#include "game/ui/HeroInfo.h"
+#include "game/common/HeroInfo.h"
+#include "game/level/LevelHeroStats.h"
 
 namespace wf {
 
@@ -19,7 +20,7 @@ class DisplayBlood;
 // shared stats record, attack, the three skills' damage and MP costs, and the reach of a
 // normal blow. Hits pay through the defence, gains and losses float over the hero, the screen
 // flashes red on a hit and the HUD bars follow every change.
-class ACTHeroData : public eng::Component {
+class ACTHeroData : public eng::Component, public LevelHeroStats {
  public:
   // The skill ids of the catalogue, in skill button order.
   static constexpr int kSkill1Id = 2001;
@@ -56,22 +57,23 @@ class ACTHeroData : public eng::Component {
   // The points defence absorbs of a hit: value x defend / 100, truncated toward zero.
   static int BlockedPoints(int value, int defend);
 
-  // Subscriptions: MP changed (with MP truncated), and the stats loaded.
-  int AddChanageMPHandle(Multicast<int>::Handler handler) {
+  // Subscriptions: MP changed (with MP truncated), and the stats loaded. The subscriber keeps
+  // the subscription; dropping it (or the Remove call) unsubscribes.
+  eng::Subscription AddChanageMPHandle(eng::Multicast<int>::Handler handler) {
     return EventChanageMPHandle.Subscribe(std::move(handler));
   }
-  void RemoveChanageMPHandle(int token) { EventChanageMPHandle.Unsubscribe(token); }
-  int AddOnInitInfoComplete(Multicast<>::Handler handler) {
+  static void RemoveChanageMPHandle(eng::Subscription& subscription) { subscription.Reset(); }
+  eng::Subscription AddOnInitInfoComplete(eng::Multicast<>::Handler handler) {
     return EventOnInitInfoComplete.Subscribe(std::move(handler));
   }
-  void RemoveOnInitInfoComplete(int token) { EventOnInitInfoComplete.Unsubscribe(token); }
+  static void RemoveOnInitInfoComplete(eng::Subscription& subscription) { subscription.Reset(); }
 
   float dis_atk_min = 2.5f;
   float dis_atk_min_y = 0.8f;
   float org_dis_atk_min = 0;
   float org_dis_atk_min_y = 0;
-  Multicast<int> EventChanageMPHandle;
-  Multicast<> EventOnInitInfoComplete;
+  eng::Multicast<int> EventChanageMPHandle;
+  eng::Multicast<> EventOnInitInfoComplete;
   std::shared_ptr<HeroInfo> heroInfo = std::make_shared<HeroInfo>();
   int32_t atkPoint = 0;
   int32_t skill1Atk = 0;
@@ -80,6 +82,9 @@ class ACTHeroData : public eng::Component {
   int32_t skill1CostMp = 0;
   int32_t skill2CostMp = 0;
   int32_t skill3CostMp = 0;
+
+  // The record the stat saves write: the one installed last.
+  std::shared_ptr<HeroInfo> HeldHeroInfo() const override { return heroInfo; }
 
   // Read access for the HUD and tests.
   float hp() const { return _hp; }

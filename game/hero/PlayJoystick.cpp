@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/VirtualJoystick.h"
-#include "game/level/GameSetting.h"
-#include "game/ui/MyConfig.h"
+#include "game/common/GameSetting.h"
+#include "game/common/MyConfig.h"
 
 namespace wf {
 

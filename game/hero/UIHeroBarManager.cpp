@@ -8,7 +8,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ui/HeroInfoManager2D.h"
+#include "game/level/HeroInfoManager2D.h"
 
 namespace wf {
 namespace {

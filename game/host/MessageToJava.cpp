@@ -1,8 +1,8 @@
 #include "game/host/MessageToJava.h"
 
 #include "engine/core/Log.h"
+#include "game/common/GameSetting.h"
 #include "game/host/HostBridge.h"
-#include "game/level/GameSetting.h"
 
 namespace wf {
 

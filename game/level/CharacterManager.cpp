@@ -6,8 +6,6 @@
 #include "engine/core/Prefabs.h"
 #include "game/actors/Actor.h"
 #include "game/actors/Tags.h"
-#include "game/hero/ACTHero.h"
-#include "game/hero/ACTHeroData.h"
 
 namespace wf {
 
@@ -24,7 +22,9 @@ void CharacterManager::OnDestroy() {
 }
 
 void CharacterManager::InitInstance() {
-  if (!_Instance) _Instance = this;
+  if (_Instance) return;
+  _Instance = this;
+  ActorRegistry::current.Set(this);
 }
 
 eng::GameObject* CharacterManager::SpawnHeroFrom(const std::string& templatePath) {
@@ -39,8 +39,8 @@ eng::GameObject* CharacterManager::SpawnHeroFrom(const std::string& templatePath
   hero.SetActive(true);
   AddCharacter(hero);
   currentHero = &hero;
-  currentHeroData = hero.GetComponent<ACTHeroData>();
-  currentACTHero = hero.GetComponent<ACTHero>();
+  currentHeroData = eng::ComponentOf<ACTHeroData>(&hero);
+  currentACTHero = eng::ComponentOf<ACTHero>(&hero);
   return &hero;
 }
 

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentOf.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/actors/ActorRegistry.h"
 
 namespace wf {
 
@@ -18,10 +20,9 @@ class ACTHeroData;
 // The registry of a level's fighters: every character object, the enemies, and every actor
 // component, plus the hero it spawns. The lists hold weak handles; an entry whose object was
 // destroyed stays until it is removed and reads as empty, so every reader skips empty entries.
-class CharacterManager : public eng::Component {
+class CharacterManager : public eng::Component, public ActorRegistry {
  public:
   using ObjectList = std::vector<eng::ObjectRef>;
-  using ActorList = std::vector<eng::Ref<Actor>>;
 
   static constexpr const char* kHeroTemplate = "Prefabs/Role/Hero";
   static constexpr const char* kHeroName = "Hero";
@@ -47,15 +48,16 @@ class CharacterManager : public eng::Component {
   // The live lists, not copies.
   ObjectList& GetCharacterList() { return *characterList; }
   ObjectList& GetEnemyList() { return *enemyList; }
-  ActorList& GetActorLsit() { return *actorList; }
+  ActorList& GetActorLsit() override { return *actorList; }
   // The enemy list itself, for a manager that keeps sharing it beyond one call.
   std::shared_ptr<ObjectList> ShareEnemyList() { return enemyList; }
 
   std::string heroPrefab;
   eng::Vec2 heroSpawnPos{-3.28f, -1.25f};
   eng::ObjectRef currentHero;
-  eng::Ref<ACTHeroData> currentHeroData;
-  eng::Ref<ACTHero> currentACTHero;
+  // The hero's vital stats and actor; read them where their headers are included.
+  eng::ComponentOf<ACTHeroData> currentHeroData;
+  eng::ComponentOf<ACTHero> currentACTHero;
 
  private:
   static inline eng::Ref<CharacterManager> _Instance;

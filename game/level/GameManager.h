@@ -8,7 +8,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "game/level/GameState.h"
+#include "engine/core/SeamRef.h"
+#include "game/common/GameState.h"
 #include "game/level/LevelBossPresenter.h"
 #include "game/level/LevelCombo.h"
 #include "game/level/LevelEnemies.h"
@@ -16,7 +17,6 @@
 #include "game/level/LevelJoystick.h"
 #include "game/level/LevelKnapsack.h"
 #include "game/level/LevelResultScreen.h"
-#include "game/level/SeamRef.h"
 
 namespace eng {
 class AudioClip;
@@ -98,15 +98,15 @@ class GameManager : public eng::Component {
   eng::Ref<MyConfig> configManager;
   eng::Ref<SpawnManager> mSpawnManager;
   eng::Ref<CharacterManager> mCharacterManager;
-  SeamRef<LevelEnemies> mEnemyManager;
+  eng::SeamRef<LevelEnemies> mEnemyManager;
   eng::Ref<LoadLevelXml> loadXmlManager;
   eng::Ref<Map> mapHerlper;
-  SeamRef<LevelJoystick> myJoystick;
-  SeamRef<LevelResultScreen> resultScreen;
-  SeamRef<LevelKnapsack> knapsack;
-  SeamRef<LevelBossPresenter> bossChanllengeManager;
-  SeamRef<LevelCombo> comboCounter;
-  SeamRef<LevelHero> hero;
+  eng::SeamRef<LevelJoystick> myJoystick;
+  eng::SeamRef<LevelResultScreen> resultScreen;
+  eng::SeamRef<LevelKnapsack> knapsack;
+  eng::SeamRef<LevelBossPresenter> bossChanllengeManager;
+  eng::SeamRef<LevelCombo> comboCounter;
+  eng::SeamRef<LevelHero> hero;
 
   GameState gameState = GameState::Gaming;
   bool isCourse = false;

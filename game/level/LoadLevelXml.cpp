@@ -7,9 +7,9 @@
 #include "engine/core/Prefabs.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/common/GameSetting.h"
 #include "game/data/XmlManager.h"
 #include "game/data/XmlValue.h"
-#include "game/level/GameSetting.h"
 #include "game/level/Map.h"
 
 namespace wf {

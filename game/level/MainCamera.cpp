@@ -9,9 +9,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/common/GameSetting.h"
 #include "game/level/CharacterManager.h"
 #include "game/level/GameManager.h"
-#include "game/level/GameSetting.h"
 
 namespace wf {
 
@@ -23,6 +23,7 @@ void MainCamera::Awake() {
 
 void MainCamera::InitInstance() {
   _Instance = this;
+  ActorCamera::current.Set(this);
 }
 
 void MainCamera::Start() {

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/actors/ActorCamera.h"
 
 namespace eng {
 class Camera;
@@ -18,7 +19,7 @@ namespace wf {
 // and out while it acts or reaches an edge, punches the zoom on hits, slows game time for
 // dramatic moments, and converts between world, screen and HUD points for floating bars and
 // numbers.
-class MainCamera : public eng::Component {
+class MainCamera : public eng::Component, public ActorCamera {
  public:
   static constexpr float kCameraZ = -10;
   // The near zoom's orthographic size.
@@ -60,7 +61,7 @@ class MainCamera : public eng::Component {
   void SlowMotion(float speed, float time);
 
   // Whether t's x lies within the view, both edges included.
-  bool isCameraShot(const eng::Transform& t) const;
+  bool isCameraShot(const eng::Transform& t) const override;
   eng::Vec2 currentPos() const;
   float currentPosLeftPointX() const;
   float currentPosRightPointX() const;

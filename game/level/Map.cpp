@@ -16,6 +16,7 @@ Map* Map::Instance() {
 
 void Map::Awake() {
   _Instance = this;
+  ActorMap::current.Set(this);
   mapStartPos = {0.5f - mapRate * 0.5f, 0};
   mapEndPos = {mapRate * 0.5f + mapRate * static_cast<float>(mapCount - 1), 0};
 }

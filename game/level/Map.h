@@ -7,13 +7,14 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/actors/ActorMap.h"
 
 namespace wf {
 
 // The ground of a level: a strip of equal segments side by side that all show the picture of
 // the level's map id. It publishes the walkable horizontal range and can tint all the scenery
 // (segments and placed layout objects) for a moment.
-class Map : public eng::Component {
+class Map : public eng::Component, public ActorMap {
  public:
   // The map set at its creation; else the first map of the scene, which is then kept. nullptr
   // when the scene has none.
@@ -28,6 +29,8 @@ class Map : public eng::Component {
   // `duraion` seconds of game time. Flashes overlap: each one restores at its own time.
   void SetBgColor(eng::Color color, float duraion);
 
+  float StripLeft() const override { return mapStartPos.x; }
+  float StripRight() const override { return mapEndPos.x; }
   float mapWidth() const { return mapRate * static_cast<float>(mapCount); }
   static constexpr float mapHeight() { return 480; }
 

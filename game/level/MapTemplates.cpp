@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/level/GameLayers.h"
+#include "game/common/GameLayers.h"
 #include "game/level/Map.h"
 
 // The map object the level controller creates, and the strip segment it repeats.

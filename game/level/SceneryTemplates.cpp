@@ -5,7 +5,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/actors/CheckOrderWithOther.h"
-#include "game/level/GameLayers.h"
+#include "game/common/GameLayers.h"
 
 // The props that level layouts place: "Prefabs/Scenes/Scenery/<name>", each drawn with the
 // sprite "Sprites/Scenery/<name>" (pivot at its foot). Props that stand inside the fighters'

@@ -2,8 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "game/common/GameSetting.h"
 #include "game/level/GameManager.h"
-#include "game/level/GameSetting.h"
 
 namespace wf {
 namespace {

@@ -13,16 +13,16 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/actors/ACTHeroSound.h"
 #include "game/actors/MyShadow.h"
 #include "game/actors/SkillEffect.h"
 #include "game/actors/Tags.h"
 #include "game/hero/ACTHero.h"
 #include "game/hero/ACTHeroData.h"
+#include "game/hero/ACTHeroSound.h"
 #include "game/hero/DisplayBlood.h"
 #include "game/hero/UIHeroBarManager.h"
 #include "game/level/CharacterManager.h"
-#include "game/scenes/SceneUi.h"
+#include "game/ui/SceneUi.h"
 
 namespace wf {
 namespace {

@@ -2,7 +2,7 @@
 // "Prefabs/tips_hero_addHP" (the hero's gains), "Prefabs/tips_hero_costHP" (the hero's damage),
 // "Prefabs/tips_image" (icons), and "Prefabs/UI/UIDialogue", the notice with its close button.
 
-#include "game/ui/Tips.h"
+#include "game/level/Tips.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -10,7 +10,7 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/scenes/SceneUi.h"
+#include "game/ui/SceneUi.h"
 #include "game/ui/UIDialogue.h"
 
 namespace wf {

@@ -1,10 +1,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/render/Camera.h"
+#include "game/common/GameLayers.h"
 #include "game/level/CharacterManager.h"
-#include "game/level/GameLayers.h"
-#include "game/scenes/SceneUi.h"
 #include "game/scenes/gallery/GalleryBook.h"
+#include "game/ui/SceneUi.h"
 
 // The gallery: every generated picture, every animation clip and every widget, page by page,
 // for a person to review and for screenshot tests (`windfist --scene gallery --headless

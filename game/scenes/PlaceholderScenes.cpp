@@ -7,12 +7,12 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/common/BgmManager.h"
+#include "game/common/GameSetting.h"
 #include "game/data/XmlManager.h"
 #include "game/data/XmlValue.h"
 #include "game/host/MessageToJava.h"
-#include "game/level/GameSetting.h"
-#include "game/scenes/SceneUi.h"
-#include "game/ui/BgmManager.h"
+#include "game/ui/SceneUi.h"
 
 // Plain stand-ins for the main menu, the level select and the loading screen until their own
 // screens are built: each shows its name and leads on, so every scene change already works.

@@ -1,11 +1,11 @@
 #include "game/ui/UIDialogue.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SeamRef.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameManager.h"
-#include "game/level/SeamRef.h"
 
 namespace wf {
 
@@ -43,7 +43,7 @@ void UIDialogue::Hide() {
   if (tweener) tweener->PlayBackwards();
   GameManager* level = GameManager::Instance();
   if (!level || !level->isCourse) return;
-  if (auto course = SeamRef<CourseSteps>::Find()) course->Compele_Buy();
+  if (auto course = eng::SeamRef<CourseSteps>::Find()) course->Compele_Buy();
 }
 
 }  // namespace wf

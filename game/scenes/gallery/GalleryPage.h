@@ -6,7 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
-#include "game/level/GameLayers.h"
+#include "game/common/GameLayers.h"
 
 namespace eng {
 class Transform;

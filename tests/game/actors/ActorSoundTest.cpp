@@ -4,9 +4,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "game/actors/ACTHeroSound.h"
 #include "game/actors/ActorSound.h"
-#include "game/level/GameSetting.h"
+#include "game/common/GameSetting.h"
+#include "game/hero/ACTHeroSound.h"
 #include "support/WorldFixture.h"
 
 namespace {

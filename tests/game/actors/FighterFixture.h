@@ -9,8 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/actors/Actor.h"
+#include "game/common/GameSetting.h"
 #include "game/level/CharacterManager.h"
-#include "game/level/GameSetting.h"
 #include "game/prefabs/TestFighter.h"
 #include "support/WorldFixture.h"
 

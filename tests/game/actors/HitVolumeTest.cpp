@@ -61,7 +61,7 @@ TEST_F(HitVolumes, SkillVolumeHitsOncePerActivationAndAgainAfterReEnabling) {
   ProbeActor& enemy = SpawnFighter({0, -1.25f, 0});
   wf::SkillEffect& volume = Volume({0, -0.5f, 0}, ObseverObject::Enemy);
   int events = 0;
-  volume.AddTriggerEventHandle([&](eng::GameObject& touched) {
+  eng::Subscription heard = volume.AddTriggerEventHandle([&](eng::GameObject& touched) {
     EXPECT_TRUE(touched.CompareTag(wf::Tags::Enemy));
     ++events;
   });
@@ -162,8 +162,8 @@ TEST_F(HitVolumes, EventsFireEvenWhenTheHitGateRefuses) {
   enemy.SetDontDamage();
   wf::SkillEffect& volume = Volume({0, -0.5f, 0}, ObseverObject::Enemy);
   int hits = 0, completions = 0;
-  volume.AddTriggerEventHandle([&](eng::GameObject&) { ++hits; });
-  volume.event_comepele.Subscribe([&] { ++completions; });
+  eng::Subscription hit = volume.AddTriggerEventHandle([&](eng::GameObject&) { ++hits; });
+  eng::Subscription done = volume.event_comepele.Subscribe([&] { ++completions; });
   Steps(2);
   EXPECT_EQ(Hits(enemy), 0);
   EXPECT_EQ(hits, 1);
@@ -244,8 +244,8 @@ TEST_F(HitVolumes, ColliderCallBackReportsTheFighterOfItsKindOnly) {
   callBack.colliderType = wf::ColliderCallBack::ColliderObject::Hreo;
   wf::Actor* reported = nullptr;
   int completions = 0;
-  callBack.AddCallBackEventHandle([&](wf::Actor& a) { reported = &a; });
-  callBack.OnComepele.Subscribe([&] { ++completions; });
+  eng::Subscription report = callBack.AddCallBackEventHandle([&](wf::Actor& a) { reported = &a; });
+  eng::Subscription done = callBack.OnComepele.Subscribe([&] { ++completions; });
   Steps(2);
   EXPECT_EQ(reported, &hero);
   EXPECT_EQ(completions, 1);

@@ -53,7 +53,7 @@ TEST_F(QuilmAnimations, KeptEffectFiresOnEveryStepOfItsLastFrameAndWraps) {
   wf::QuilmAnimation& anim = Effect(o, 2);
   anim.useDestroy = false;
   int fired = 0;
-  anim.OnComepele.Subscribe([&] { ++fired; });
+  eng::Subscription counting = anim.OnComepele.Subscribe([&] { ++fired; });
   Steps(6);  // frame 0 for five steps, then frame 1
   EXPECT_EQ(anim.index, 1);
   EXPECT_EQ(fired, 1);

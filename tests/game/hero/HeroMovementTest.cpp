@@ -209,11 +209,11 @@ TEST_F(HeroMovementTest, DeathLaunchesTheHeroAndTheReviveStandsItAtTheViewsLeftE
   EXPECT_FALSE(Hero().CanDamage());
 
   std::vector<int> mpHeard;
-  int token = Data().AddChanageMPHandle([&](int mp) { mpHeard.push_back(mp); });
+  eng::Subscription heardMP = Data().AddChanageMPHandle([&](int mp) { mpHeard.push_back(mp); });
   GameManager::Instance()->OnReliveClick();
   // Full again, but the skill buttons hear of MP only at its next change.
   EXPECT_TRUE(mpHeard.empty());
-  Data().RemoveChanageMPHandle(token);
+  ACTHeroData::RemoveChanageMPHandle(heardMP);
   const float left = MainCamera::Instance()->currentPosLeftPointX();
   EXPECT_FLOAT_EQ(HeroPos().x, left);
   EXPECT_FLOAT_EQ(HeroPos().y, ACTHero::kReliveY);

@@ -6,8 +6,8 @@
 #include "HeroFixture.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Image.h"
-#include "game/ui/HeroInfo.h"
-#include "game/ui/HeroInfoManager2D.h"
+#include "game/common/HeroInfo.h"
+#include "game/level/HeroInfoManager2D.h"
 
 namespace wf::testing {
 namespace {
@@ -114,21 +114,21 @@ TEST_F(HeroStatsTest, HealingStopsAtTheMaximumWhileTheTipShowsTheAmountAsked) {
   EXPECT_EQ(NewestTip(), "+100");
   Data().CostMP(30);
   std::vector<int> heard;
-  int token = Data().AddChanageMPHandle([&](int mp) { heard.push_back(mp); });
+  eng::Subscription heardMP = Data().AddChanageMPHandle([&](int mp) { heard.push_back(mp); });
   Data().AddMP(80);
   EXPECT_EQ(Data().GetMP(), 100);
   EXPECT_EQ(NewestTip(), "+80");
   Data().CostMP(130);
   EXPECT_EQ(Data().GetMP(), 0);
   EXPECT_EQ(heard, (std::vector<int>{100, 0}));
-  Data().RemoveChanageMPHandle(token);
+  ACTHeroData::RemoveChanageMPHandle(heardMP);
   EXPECT_TRUE(Data().canSkill(0));
   EXPECT_FALSE(Data().canSkill(1));
 }
 
 TEST_F(HeroStatsTest, TheBarsShowCurrentOverMaximumAndFillAfterADelay) {
   std::vector<std::string> relayed;
-  int token = HeroInfoManager2D::Instance()->AddChangeBarInfo(
+  eng::Subscription relay = HeroInfoManager2D::Instance()->AddChangeBarInfo(
       [&](const std::string& hp, const std::string& mp) { relayed.push_back(hp + " " + mp); });
   Info().defend = 0;
   Data().CostHP(50);
@@ -143,7 +143,7 @@ TEST_F(HeroStatsTest, TheBarsShowCurrentOverMaximumAndFillAfterADelay) {
   EXPECT_EQ(Bars().mp_text->text(), "75/100");
   Steps(70);
   EXPECT_FLOAT_EQ(Bars().mp_bar->GetFillAmount(), 0.75f);
-  HeroInfoManager2D::Instance()->RemoveChangeBarInfo(token);
+  HeroInfoManager2D::RemoveChangeBarInfo(relay);
 }
 
 TEST_F(HeroStatsTest, BoughtPointsRaiseTheMaximaAndKeepTheCurrentValues) {

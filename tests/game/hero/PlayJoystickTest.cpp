@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VirtualJoystick.h"
-#include "game/level/GameSetting.h"
+#include "game/common/GameSetting.h"
+#include "game/common/MyConfig.h"
 #include "game/level/LevelTestSupport.h"
-#include "game/ui/MyConfig.h"
 
 namespace wf::testing {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "game/common/GameSetting.h"
 #include "game/host/HostBridge.h"
-#include "game/level/GameSetting.h"
 #include "support/WorldFixture.h"
 
 namespace wf {

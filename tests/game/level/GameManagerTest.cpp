@@ -17,14 +17,14 @@
 #include "engine/input/Input.h"
 #include "engine/tween/TweenHolder.h"
 #include "engine/ui/Text.h"
+#include "game/common/BgmManager.h"
+#include "game/common/GameSetting.h"
+#include "game/common/HeroInfo.h"
 #include "game/data/XmlManager.h"
 #include "game/level/CharacterManager.h"
-#include "game/level/GameSetting.h"
 #include "game/level/Map.h"
 #include "game/level/TimeManager.h"
 #include "game/scenes/PlayScene.h"
-#include "game/ui/BgmManager.h"
-#include "game/ui/HeroInfo.h"
 
 namespace wf {
 namespace {

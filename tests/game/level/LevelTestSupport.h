@@ -10,9 +10,9 @@
 #include <system_error>
 
 #include "engine/files/Files.h"
+#include "game/common/GameSetting.h"
 #include "game/host/DesktopHostBridge.h"
 #include "game/host/HostBridge.h"
-#include "game/level/GameSetting.h"
 #include "support/WorldFixture.h"
 
 namespace wf::testing {

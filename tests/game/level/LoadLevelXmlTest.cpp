@@ -16,8 +16,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/common/GameSetting.h"
 #include "game/level/GameManager.h"
-#include "game/level/GameSetting.h"
 #include "game/level/Map.h"
 #include "support/WorldFixture.h"
 

@@ -11,8 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/GameSetting.h"
 #include "game/level/CharacterManager.h"
-#include "game/level/GameSetting.h"
 #include "support/WorldFixture.h"
 
 namespace wf {

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
-#include "game/level/GameSetting.h"
+#include "game/common/GameSetting.h"
 #include "support/WorldFixture.h"
 
 namespace wf {

@@ -11,8 +11,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/common/GameSetting.h"
 #include "game/level/GameManager.h"
-#include "game/level/GameSetting.h"
 #include "game/level/LevelTestSupport.h"
 #include "support/WorldFixture.h"
 

@@ -1,26 +1,24 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Multicast.h"
+#include "engine/core/SeamRef.h"
+#include "game/common/HeroInfo.h"
 #include "game/data/XmlNodeList.h"
-#include "game/ui/HeroInfo.h"
+#include "game/level/LevelHeroStats.h"
 
 namespace wf {
-
-class ACTHeroData;
 
 // Loads the hero's lasting stats into the one shared HeroInfo record when the play scene is
 // created, hands the record out, writes stats and coins back, and relays the HUD's HP and MP
 // texts to whoever listens (the knapsack screen).
 class HeroInfoManager2D : public eng::Component {
  public:
-  using ChangeBarInfo = std::function<void(const std::string& hp, const std::string& mp)>;
+  using ChangeBarInfoEvent = eng::Multicast<const std::string&, const std::string&>;
+  using ChangeBarInfo = ChangeBarInfoEvent::Handler;  // (hp text, mp text)
 
   static constexpr const char* kDocument = "HeroInfo";
   static constexpr const char* kRows = "/Infos/Info";
@@ -44,20 +42,22 @@ class HeroInfoManager2D : public eng::Component {
   // Raises OnChangeBarInfo with the two bar texts, when anybody listens.
   void UpdateBarInfoShow(const std::string& hp, const std::string& mp);
 
-  // Subscriptions to OnChangeBarInfo; the token unsubscribes.
-  int AddChangeBarInfo(ChangeBarInfo handler);
-  void RemoveChangeBarInfo(int token);
+  // Subscriptions to OnChangeBarInfo: the subscriber keeps the subscription; dropping it (or
+  // RemoveChangeBarInfo) unsubscribes.
+  eng::Subscription AddChangeBarInfo(ChangeBarInfo handler) {
+    return OnChangeBarInfo.Subscribe(std::move(handler));
+  }
+  static void RemoveChangeBarInfo(eng::Subscription& subscription) { subscription.Reset(); }
 
   XmlNodeList heroInfoList;
-  eng::Ref<ACTHeroData> _heroDate;
+  eng::SeamRef<LevelHeroStats> _heroDate;  // the hero's ACTHeroData
   std::shared_ptr<HeroInfo> heroInfo = std::make_shared<HeroInfo>();
+  ChangeBarInfoEvent OnChangeBarInfo;
 
  private:
   void InitHeroIfno();
 
   static inline eng::Ref<HeroInfoManager2D> instance_;
-  std::vector<std::pair<int, ChangeBarInfo>> OnChangeBarInfo;
-  int nextToken_ = 1;
 };
 
 }  // namespace wf

@@ -1,4 +1,4 @@
-#include "game/level/GameLayers.h"
+#include "game/common/GameLayers.h"
 
 #include "engine/core/Layers.h"
 #include "engine/render/SortingLayers.h"

@@ -1,4 +1,4 @@
-#include "game/scenes/SceneUi.h"
+#include "game/ui/SceneUi.h"
 
 #include <utility>
 

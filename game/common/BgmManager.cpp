@@ -1,4 +1,4 @@
-#include "game/ui/BgmManager.h"
+#include "game/common/BgmManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

@@ -1,4 +1,4 @@
-#include "game/actors/ACTHeroSound.h"
+#include "game/hero/ACTHeroSound.h"
 
 #include <string>
 

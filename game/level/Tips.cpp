@@ -1,4 +1,4 @@
-#include "game/ui/Tips.h"
+#include "game/level/Tips.h"
 
 #include "engine/core/Guard.h"
 #include "engine/core/Prefabs.h"

@@ -1,4 +1,4 @@
-#include "game/ui/HeroInfo.h"
+#include "game/common/HeroInfo.h"
 
 #include "game/data/XmlValue.h"
 

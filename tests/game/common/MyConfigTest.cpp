@@ -1,4 +1,4 @@
-#include "game/ui/MyConfig.h"
+#include "game/common/MyConfig.h"
 
 #include <gtest/gtest.h>
 

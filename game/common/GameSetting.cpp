@@ -1,4 +1,4 @@
-#include "game/level/GameSetting.h"
+#include "game/common/GameSetting.h"
 
 #include "engine/core/Scenes.h"
 

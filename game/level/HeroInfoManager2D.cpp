@@ -1,8 +1,7 @@
-#include "game/ui/HeroInfoManager2D.h"
+#include "game/level/HeroInfoManager2D.h"
 
 #include "engine/core/GameObject.h"
 #include "game/data/XmlManager.h"
-#include "game/hero/ACTHeroData.h"
 #include "game/level/CharacterManager.h"
 
 namespace wf {
@@ -15,7 +14,7 @@ void HeroInfoManager2D::Awake() {
 void HeroInfoManager2D::Start() {
   CharacterManager* registry = CharacterManager::Instance();
   if (registry && registry->currentHero) {
-    _heroDate = registry->currentHero->GetComponent<ACTHeroData>();
+    _heroDate = eng::SeamRef<LevelHeroStats>::On(*registry->currentHero);
   }
 }
 
@@ -31,7 +30,8 @@ void HeroInfoManager2D::InitHeroIfno() {
 
 // A level without a hero still saves (the time-up decision saves first): the manager's record.
 void HeroInfoManager2D::SaveHeroInfoToXml() {
-  const HeroInfo& info = _heroDate && _heroDate->heroInfo ? *_heroDate->heroInfo : *heroInfo;
+  const std::shared_ptr<HeroInfo> held = _heroDate ? _heroDate->HeldHeroInfo() : nullptr;
+  const HeroInfo& info = held ? *held : *heroInfo;
   XmlManager::SetXml(kDocument, kRows, "hp", std::to_string(info.hp));
   XmlManager::SetXml(kDocument, kRows, "mp", std::to_string(info.mp));
   XmlManager::SetXml(kDocument, kRows, "atk", std::to_string(info.atk));
@@ -43,19 +43,7 @@ void HeroInfoManager2D::SetMoneyToXML(int money) {
 }
 
 void HeroInfoManager2D::UpdateBarInfoShow(const std::string& hp, const std::string& mp) {
-  // Handlers may unsubscribe while being called: call a copy.
-  auto handlers = OnChangeBarInfo;
-  for (auto& [token, handler] : handlers) handler(hp, mp);
-}
-
-int HeroInfoManager2D::AddChangeBarInfo(ChangeBarInfo handler) {
-  const int token = nextToken_++;
-  OnChangeBarInfo.emplace_back(token, std::move(handler));
-  return token;
-}
-
-void HeroInfoManager2D::RemoveChangeBarInfo(int token) {
-  std::erase_if(OnChangeBarInfo, [token](const auto& entry) { return entry.first == token; });
+  OnChangeBarInfo.Raise(this, "OnChangeBarInfo", hp, mp);
 }
 
 }  // namespace wf

@@ -1,4 +1,4 @@
-#include "game/ui/HeroInfoManager2D.h"
+#include "game/level/HeroInfoManager2D.h"
 
 #include <gtest/gtest.h>
 
@@ -108,10 +108,10 @@ TEST_F(HeroInfoManager2DTest, BarTextsReachEverySubscriberUntilItUnsubscribes) {
   HeroInfoManager2D& manager = Create();
   manager.UpdateBarInfoShow("10/200", "5/100");  // nobody listens: nothing happens
   std::vector<std::string> seen;
-  const int token = manager.AddChangeBarInfo(
+  eng::Subscription listening = manager.AddChangeBarInfo(
       [&](const std::string& hp, const std::string& mp) { seen.push_back(hp + " " + mp); });
   manager.UpdateBarInfoShow("150/200", "80/100");
-  manager.RemoveChangeBarInfo(token);
+  HeroInfoManager2D::RemoveChangeBarInfo(listening);
   manager.UpdateBarInfoShow("1/200", "1/100");
   EXPECT_EQ(seen, (std::vector<std::string>{"150/200 80/100"}));
 }
