@@ -1,10 +1,12 @@
 #include "game/level/GameManager.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Fault.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/Scenes.h"
@@ -245,12 +247,12 @@ void GameManager::OnGameWin() {
   if (!GameSetting::isGame) return;
   GameSetting::isGame = false;
   gameState = GameState::Wined;
-  LogLevelEnd("won");
   SetLevelState(curLevelId + 1, true);
   SaveData();
   PlayBGM(_gameWin, false);
   PlayGameUI(true);
   ShowResult();
+  LogLevelEnd("won");
   MessageToJava::GamePassToJava();
 }
 
@@ -258,11 +260,11 @@ void GameManager::OnGameLose() {
   if (!GameSetting::isGame) return;
   GameSetting::isGame = false;
   gameState = GameState::Failed;
-  LogLevelEnd("lost");
   SaveMyMoneyToXml();
   PlayBGM(_gameLose, false);
   PlayGameUI(true);
   ShowResult();
+  LogLevelEnd("lost");
   MessageToJava::GameOverToJava();
 }
 
@@ -379,13 +381,29 @@ void GameManager::PlayGameUI(bool forward) {
   }
 }
 
+// A fault of the result screen is logged and never keeps the outcome from being logged and
+// told to the host.
 void GameManager::ShowResult() {
   resultScreen.ResolveIfMissing();
-  if (resultScreen) resultScreen->OnRelut();
+  if (!resultScreen) return;
+  eng::Guarded(resultScreen.component(), "OnRelut", [this] { resultScreen->OnRelut(); });
 }
 
+// A graded win adds its grade and the three measured values.
 void GameManager::LogLevelEnd(const char* result) {
-  eng::log::Event("level.end", {{"id", std::to_string(curLevelId)}, {"result", result}});
+  const std::string id = std::to_string(curLevelId);
+  std::optional<LevelResultScreen::Grade> grade;
+  if (resultScreen) grade = resultScreen->GetGrade();
+  if (!grade) {
+    eng::log::Event("level.end", {{"id", id}, {"result", result}});
+    return;
+  }
+  eng::log::Event("level.end", {{"id", id},
+                                {"result", result},
+                                {"grade", grade->grade},
+                                {"combo", std::to_string(grade->combo)},
+                                {"time", std::to_string(grade->time)},
+                                {"hp", std::to_string(grade->hp)}});
 }
 
 void GameManager::OnPauseClick() {

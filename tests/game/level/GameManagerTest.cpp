@@ -35,6 +35,7 @@ class FakeEnemies : public eng::Component, public LevelEnemies {
  public:
   void InitEnemy() override { ++initCalls; }
   bool EnemyAllDead() override { return allDead; }
+  eng::Subscription AddRemoveEnemyHandle(ChangeEnemy) override { return {}; }
   bool allDead = false;
   int initCalls = 0;
 };
@@ -47,6 +48,7 @@ class FakeResult : public eng::Component, public LevelResultScreen {
 
 class FakeCombo : public eng::Component, public LevelCombo {
  public:
+  void AddCombo() override {}
   int GetMaxCombo() override { return 12; }
 };
 
