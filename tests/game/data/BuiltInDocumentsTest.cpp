@@ -305,17 +305,20 @@ TEST_F(BuiltInDocumentsTest, EveryChallengeBossHasADialogueWithBalancedMarkers) 
   }
 }
 
-TEST_F(BuiltInDocumentsTest, LayoutsPlaceVisibleSceneryTemplatesOnTheStrip) {
+TEST_F(BuiltInDocumentsTest, LayoutsPlaceVisibleSceneryAndCasksOnTheStrip) {
   for (int level = 0; level < kLevelCount; ++level) {
     SCOPED_TRACE(level);
     const auto doc = XmlManager::GetXmlDoc("level" + std::to_string(level));
     const pugi::xml_node root = doc->document_element();
     ASSERT_STREQ(root.name(), "GameObjects");
     int placed = 0;
+    int casks = 0;
     for (const pugi::xml_node& object : root.children()) {
       ASSERT_EQ(object.type(), pugi::node_element) << "the loader takes elements only";
       const std::string name = XmlValue::Text(object, "name");
-      ASSERT_EQ(name.rfind("Scenes/Scenery/", 0), 0u) << name;
+      const bool cask = name == "Scenes/Map/casks";
+      casks += cask;
+      ASSERT_TRUE(cask || name.rfind("Scenes/Scenery/", 0) == 0) << name;
       EXPECT_TRUE(eng::Prefabs::Exists("Prefabs/" + name)) << "no template for " << name;
       const pugi::xml_node transform = object.child("transform");
       ASSERT_TRUE(transform) << name;
@@ -338,6 +341,7 @@ TEST_F(BuiltInDocumentsTest, LayoutsPlaceVisibleSceneryTemplatesOnTheStrip) {
       ++placed;
     }
     EXPECT_GE(placed, 8);
+    EXPECT_GE(casks, 2) << "every level has casks to break";
   }
 }
 

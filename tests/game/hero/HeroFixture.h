@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "game/actors/Tags.h"
 #include "game/common/GameSetting.h"
 #include "game/hero/ACTHero.h"
 #include "game/hero/ACTHeroData.h"
@@ -38,9 +39,9 @@ class HeroFixture : public DataDirFixture {
       eng::Layers::Define(kCasksIndex, ACTHero::kCasksLayer);
   }
 
-  void StartLevel(int level = 1) {
+  void StartLevel(int level = 1, int scene = kScene) {
     GameSetting::curLevelId = level;
-    eng::Scenes::Load(kScene);
+    eng::Scenes::Load(scene);
     Steps(2);
     ASSERT_NE(GameManager::Instance(), nullptr);
     ASSERT_NE(CharacterManager::Instance(), nullptr);
@@ -48,6 +49,13 @@ class HeroFixture : public DataDirFixture {
   }
 
   void Steps(int count) { Frames(count, kStep); }
+  // Takes the layout's casks off the strip, for walks that must not be stopped.
+  void ClearCasks() {
+    for (eng::GameObject* cask : eng::GameObject::FindGameObjectsWithTag(Tags::Casks_)) {
+      world().Destroy(*cask);
+    }
+    Steps(1);
+  }
 
   eng::GameObject& HeroObject() { return *CharacterManager::Instance()->currentHero; }
   ACTHero& Hero() { return HeroObject().RequireComponent<ACTHero>(); }

@@ -147,6 +147,7 @@ TEST_F(HeroMovementTest, ACaskAcrossTheHerosOwnBandBlocksTheStepDown) {
 
 TEST_F(HeroMovementTest, WalkingStaysInsideTheGroundBandAndTheStrip) {
   StartLevel();
+  ClearCasks();
   struct Case {
     SDL_Scancode key;
     float x;

@@ -96,6 +96,8 @@ void HitEffects::bigSpark(SpriteOutput& out) {
 }
 
 void HitEffects::blast(SpriteOutput& out) {
+  // The blast bursts up from the ground under the bomb: its foot point is near the bottom.
+  const Vec2 pivot{0.5f, 0.12f};
   const Noise noise(37);
   for (int i = 0; i < 6; ++i) {
     Canvas c(256, 256);
@@ -109,7 +111,7 @@ void HitEffects::blast(SpriteOutput& out) {
       c.fill(EffectShapes::burst(m, 14, 100.0f, 18.0f, 0.0f, noise, 0.35f, room),
              Color::hex(0xffffff, 0.9f));
       c.fill(Shape::circle(m, 40.0f), Color::hex(0xffffff), 6.0f);
-      out.save(frameName("blast", i), c);
+      out.save(frameName("blast", i), c, pivot);
       continue;
     }
     const float fade = 1.0f - std::max(0.0f, t - 0.5f) * 1.6f;
@@ -141,7 +143,7 @@ void HitEffects::blast(SpriteOutput& out) {
       const Vec2 p = m + Vec2::fromAngle(a) * d;
       c.fill(Shape::circle(p, 4.0f * (1.0f - t) + 1.0f), Color::hex(0xffc040, fade));
     }
-    out.save(frameName("blast", i), c);
+    out.save(frameName("blast", i), c, pivot);
   }
 }
 

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "game/hero/HeroFixture.h"
+#include "game/items/Casks.h"
+#include "game/items/ItemManager.h"
+#include "game/items/ItemScene.h"
+#include "game/items/PotionInventory.h"
+#include "game/scenes/PlayScene.h"
+#include "game/ui/ResultHud.h"
+
+namespace wf::testing {
+
+// The knapsack's inventory as a pickup sees it: it notes every potion it is given, and can be
+// made to fail after noting it.
+class FakeInventory : public eng::Component, public PotionInventory {
+ public:
+  void PickItem(int drugId, int count) override {
+    picked.push_back(drugId);
+    counts += count;
+    if (fails) throw eng::Fault("the inventory broke");
+  }
+  std::vector<int> picked;
+  int counts = 0;
+  bool fails = false;
+};
+
+// The play scene with the items' and the results' parts.
+inline constexpr int kItemsScene = 114;
+inline const bool itemsSceneRegistered = eng::Scenes::Register(kItemsScene, "items-test", [] {
+  BuildPlayScene();
+  ItemScene::Build();
+  // The HUD root is shown by the level controller's creation.
+  eng::Transform& ui = eng::GameObject::Require("Canvas/UI").transform();
+  ResultHud::Build(ui, *ui.Find("fightGameObject"));
+});
+
+// A level of the play scene with its items, the layout's casks taken away so that only what a
+// test puts down lies on the ground.
+class ItemsFixture : public HeroFixture {
+ protected:
+  void StartItemsLevel(int level = 1) {
+    StartLevel(level, kItemsScene);
+    ClearCasks();
+  }
+  ItemManager& Items() { return *ItemManager::Instance(); }
+  template <class T>
+  int CountOf() {
+    return static_cast<int>(world().FindObjectsOfType<T>().size());
+  }
+  // Occurrences of a text in the log.
+  int LogCount(const std::string& text) const {
+    const std::string log = LogText();
+    int n = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+    return n;
+  }
+};
+
+}  // namespace wf::testing
