@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,7 @@
 #include "game/items/ItemEffects.h"
 #include "game/level/GameManager.h"
 #include "game/level/MainCamera.h"
+#include "game/level/Tips.h"
 
 namespace wf {
 
@@ -50,6 +52,10 @@ void Coin::Settle() {
 void Coin::Spill() {
   eng::Transform* sprite = mTransform->Find(kSpriteChild);
   if (!sprite) return;
+  // Coins that fall together do not spin in step.
+  if (auto* spin = sprite->gameObject().GetComponent<eng::Animator>()) {
+    spin->Play(spin->GetCurrentStateName(), eng::Random::Value());
+  }
   const eng::Vec3 rest = sprite->localPosition();
   const float drift = eng::Random::Range(-kSpillDrift, kSpillDrift);
   sprite->setLocalPosition(rest + eng::Vec3{drift, 0, 0});
@@ -66,7 +72,9 @@ void Coin::OnTriggerEnter2D(eng::Collider2D& col) {
   if (GameManager* level = GameManager::Instance()) level->AddMoney(addValue);
   eng::log::Event("pickup", {{"kind", "coin"}, {"value", std::to_string(addValue)}});
   GameManager::PlaySound(sound);
-  ItemEffects::Sparkle(mTransform->position());
+  const eng::Vec3 at = mTransform->position() + eng::Vec3{0, kSparkleHeight, 0};
+  ItemEffects::Sparkle(at);
+  Tips::DrawText("+" + std::to_string(addValue), {at.x, at.y}, TweenType::ToUp);
   gameObject().world().Destroy(gameObject());
 }
 

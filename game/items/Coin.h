@@ -28,6 +28,8 @@ class Coin : public eng::Component {
   static constexpr float kHopSeconds = 0.4f;
   static constexpr float kBounceHeight = 0.25f;
   static constexpr float kBounceSeconds = 0.2f;
+  // The pickup's twinkle and its worth rise from the coin's middle.
+  static constexpr float kSparkleHeight = 0.25f;
 
   void Awake() override;
   // Settles the coin, sorts it and starts the spill.

@@ -1,5 +1,6 @@
 // The counters of the fight HUD: "Prefabs/UI/UICombo" (the combo count that pops up on every
-// hit, right of centre) and "Prefabs/UI/UIEnemyCount" (the enemies left, under the clock).
+// hit, right of centre) and "Prefabs/UI/UIEnemyCount" (the enemies left, under the clock). Each
+// is a holder stretched over its parent with the counter as its child.
 
 #include "engine/core/Prefabs.h"
 #include "engine/tween/TweenHolder.h"
@@ -35,33 +36,40 @@ eng::Text& Inked(eng::Text& label, float distance) {
   return label;
 }
 
+// A counter template is a holder over the whole fight HUD (so it can be placed over any HUD
+// layer) with the counter itself as its child.
+eng::GameObject& Counter(eng::GameObject& root, const char* name, const SceneUi::Place& place) {
+  eng::RectTransform::Of(root).Stretch();
+  return SceneUi::Element(name, root.transform(), place);
+}
+
 // Rests at scale 0; every hit restarts the pop from nothing with a little overshoot.
 void BuildCombo(eng::GameObject& root) {
-  eng::RectTransform::Of(root).Place(kComboAnchor, kComboPlace, kComboSize);
-  Inked(SceneUi::Label(UICombo::kCountChild, root.transform(), {{0.5f, 0.62f}, {}, {200, 80}}, "0",
-                       68, eng::TextAnchor::MiddleCenter, kParchment),
+  eng::GameObject& counter = Counter(root, "UICombo", {kComboAnchor, kComboPlace, kComboSize});
+  Inked(SceneUi::Label(UICombo::kCountChild, counter.transform(), {{0.5f, 0.62f}, {}, {200, 80}},
+                       "0", 68, eng::TextAnchor::MiddleCenter, kParchment),
         3);
-  Inked(SceneUi::Label("label", root.transform(), {{0.5f, 0.12f}, {}, {200, 30}}, "COMBO", 24,
+  Inked(SceneUi::Label("label", counter.transform(), {{0.5f, 0.12f}, {}, {200, 30}}, "COMBO", 24,
                        eng::TextAnchor::MiddleCenter, kGold),
         2);
-  root.AddComponent<eng::TweenHolder>(
+  counter.AddComponent<eng::TweenHolder>(
       eng::TweenHolder::Description::ScaleTo({1, 1, 1}, kComboPopSeconds)
           .FromVector({0, 0, 0})
           .WithEase(eng::Ease::OutBack)
           .Unscaled());
-  root.AddComponent<UICombo>();
+  counter.AddComponent<UICombo>();
 }
 
 void BuildEnemyCount(eng::GameObject& root) {
-  eng::RectTransform::Of(root).Place(kEnemyAnchor, kEnemyPlace, kEnemySize);
-  Inked(SceneUi::Label("label", root.transform(), {{0.5f, 0.5f}, {-26, 0}, {150, 30}},
+  eng::GameObject& counter = Counter(root, "UIEnemyCount", {kEnemyAnchor, kEnemyPlace, kEnemySize});
+  Inked(SceneUi::Label("label", counter.transform(), {{0.5f, 0.5f}, {-26, 0}, {150, 30}},
                        "Enemies left", 18, eng::TextAnchor::MiddleRight, kParchment),
         2);
-  Inked(
-      SceneUi::Label(UIEnemyCount::kCountChild, root.transform(), {{0.5f, 0.5f}, {84, 0}, {60, 30}},
-                     "0", 22, eng::TextAnchor::MiddleLeft, kGold),
-      2);
-  root.AddComponent<UIEnemyCount>();
+  Inked(SceneUi::Label(UIEnemyCount::kCountChild, counter.transform(),
+                       {{0.5f, 0.5f}, {84, 0}, {60, 30}}, "0", 22, eng::TextAnchor::MiddleLeft,
+                       kGold),
+        2);
+  counter.AddComponent<UIEnemyCount>();
 }
 
 const bool registered = [] {

@@ -46,6 +46,7 @@ constexpr float kPotionPulse = 1.12f;  // a waiting potion swells and shrinks to
 constexpr float kPotionPulseSeconds = 0.6f;
 constexpr float kSparkleFps = 16;
 constexpr int kSparkleFrames = 4;
+constexpr float kSparkleScale = 1.8f;
 constexpr int kEffectOrder = 20;  // twinkles and glows over everything of the fight
 
 std::vector<std::string> Frames(const std::string& prefix, int count) {
@@ -133,6 +134,7 @@ void BuildPotion(eng::GameObject& root, int id) {
 }
 
 void BuildSparkle(eng::GameObject& root) {
+  root.transform().setLocalScale({kSparkleScale, kSparkleScale, 1});
   auto& sprite = root.AddComponent<eng::SpriteRenderer>("Sprites/Effects/coinsparkle_0");
   sprite.setSortingLayerName(GameLayers::kForeGround);
   sprite.setSortingOrder(kEffectOrder);

@@ -85,9 +85,10 @@ UIResultItem& ResultRow(eng::Transform& panel, const Row& row, float y) {
                                       "Sprites/UI/star");
   SceneUi::Label("name", item.transform(), {{0, 0.5f}, {112, 0}, {120, 30}}, row.caption, 19,
                  eng::TextAnchor::MiddleLeft, kInk);
-  eng::Text& value = SceneUi::Label("myValue", item.transform(), {{0, 0.5f}, {208, 0}, {64, 40}},
+  eng::Text& value = SceneUi::Label("myValue", item.transform(), {{0, 0.5f}, {200, 0}, {84, 40}},
                                     "0", 30, eng::TextAnchor::MiddleRight, kInk);
   value.setBold(true);
+  value.setWrap(false);
   eng::Text& target = SceneUi::Label("target", item.transform(), {{0, 0.5f}, {296, 9}, {104, 22}},
                                      "", 15, eng::TextAnchor::MiddleLeft, kSoftInk);
   target.setWrap(false);

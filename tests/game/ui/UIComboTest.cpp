@@ -16,7 +16,7 @@ class UIComboTest : public test::WorldFixture {
  protected:
   void SetUp() override {
     WorldFixture::SetUp();
-    combo_ = &eng::Prefabs::Instantiate(UICombo::kTemplate).RequireComponent<UICombo>();
+    combo_ = eng::Prefabs::Instantiate(UICombo::kTemplate).GetComponentInChildren<UICombo>();
     Frames(1);
   }
   UICombo& Combo() { return *combo_; }

@@ -31,7 +31,8 @@ class UIEnemyCountTest : public test::WorldFixture {
     return manager;
   }
   static UIEnemyCount& Counter() {
-    return eng::Prefabs::Instantiate(UIEnemyCount::kTemplate).RequireComponent<UIEnemyCount>();
+    return *eng::Prefabs::Instantiate(UIEnemyCount::kTemplate)
+                .GetComponentInChildren<UIEnemyCount>();
   }
 };
 
@@ -45,7 +46,7 @@ TEST_F(UIEnemyCountTest, ShowsThePlacedEnemiesAndThenWhatTheManagerReports) {
   manager.Removed(13);  // a summons joined, then one fell
   EXPECT_EQ(counter.enemyCountText->text(), "13");
 
-  world().Destroy(counter.gameObject());
+  world().Destroy(counter.transform().parent()->gameObject());
   Frames(1);
   EXPECT_TRUE(manager.RemoveEnemyHandle.empty()) << "the counter stops listening when it goes";
   manager.Removed(5);  // and nothing faults
