@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "engine/core/Transform.h"
+#include "game/common/PlayHud.h"
+#include "game/common/PlayParts.h"
 #include "game/hero/DisplayBlood.h"
 #include "game/hero/PlayJoystick.h"
 #include "game/hero/UIHeroBarManager.h"
@@ -14,6 +16,14 @@ namespace {
 eng::GameObject& Place(const char* path, eng::Transform& parent) {
   return eng::Prefabs::Instantiate(path, parent.position(), {}, &parent);
 }
+
+void BuildHeroHud() {
+  HeroHud::Build(eng::GameObject::Require(PlayHud::kCanvas).transform(),
+                 PlayHud::Require(PlayHud::kUi).transform(),
+                 PlayHud::Require(PlayHud::kFightPath).transform());
+}
+
+const bool registered = PlayParts::Register(PlayPart::HeroHud, "hero HUD", BuildHeroHud);
 
 }  // namespace
 

@@ -3,58 +3,42 @@
 #include <optional>
 #include <string>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Fault.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefabs.h"
-#include "engine/core/Scenes.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/tween/TweenHolder.h"
-#include "engine/ui/Text.h"
-#include "game/common/BgmManager.h"
 #include "game/common/GameSetting.h"
-#include "game/common/HeroInfo.h"
 #include "game/common/MyConfig.h"
-#include "game/data/XmlManager.h"
-#include "game/data/XmlValue.h"
+#include "game/common/PlayHud.h"
 #include "game/host/MessageToJava.h"
 #include "game/level/CharacterManager.h"
-#include "game/level/HeroInfoManager2D.h"
+#include "game/level/LevelMapRow.h"
+#include "game/level/LevelSaves.h"
 #include "game/level/LoadLevelXml.h"
 #include "game/level/Map.h"
 #include "game/level/SpawnManager.h"
-#include "game/level/TimeManager.h"
 
 namespace wf {
 namespace {
 
-constexpr float kCheckInterval = 1;    // the arrows and the enemy-kill check, every second
-constexpr float kWinDelay = 2;         // from the check that finds no enemy to the win
-constexpr float kStartGameDelay = 1;   // BUG_StartGame
-constexpr float kArrowReach = 4;       // enemies within this x distance of the camera are in view
-constexpr float kArrowCameraEnd = 17;  // from here on the camera is at the strip's end
+constexpr float kCheckInterval = 1;  // the arrows and the enemy-kill check, every second
+constexpr float kWinDelay = 2;       // from the check that finds no enemy to the win
 constexpr const char* kMainCamera = "Main Camera";
-constexpr const char* kMapInfo = "MapInfo";
-constexpr const char* kLevelLock = "levelLock";
-constexpr const char* kRows = "/Infos/Info";
-
-void Show(const eng::ObjectRef& object, bool show) {
-  if (object) object->SetActive(show);
-}
 
 }  // namespace
+
+// ---- set-up ----
 
 void GameManager::Awake() {
   instance_ = this;
   curLevelId = GameSetting::curLevelId;
   RegisterMethods();
   ResolveCollaborators();
-  Show(uiManager, true);
+  PlayHud::Show(uiManager, true);
   if (configManager) {
     configManager->Init();
     GameSetting::joystickDynamic = !configManager->isJoyStatic;
@@ -62,30 +46,22 @@ void GameManager::Awake() {
   SetUpManagers();
   mEnemyParent = mEnemyManager ? &mEnemyManager.component()->gameObject() : nullptr;
   mCamera = eng::GameObject::Find(kMainCamera);
-  LoadMusic();
-  Show(courseWindow, false);
+  music.Load();
+  PlayHud::Show(courseWindow, false);
   CreateMap();
 }
 
 void GameManager::RegisterMethods() {
-  RegisterMethod("OnCheckGoTips", [this] { OnCheckGoTips(); });
-  RegisterMethod("OnCheckEnemyKill", [this] { OnCheckEnemyKill(); });
-  RegisterMethod("OnDelayedWin", [this] { OnDelayedWin(); });
-  RegisterMethod("StartGame", [this] { StartGame(); });
+  RegisterMethod(kOnCheckGoTips, [this] { arrows.Check(mEnemyParent, mCamera); });
+  RegisterMethod(kOnCheckEnemyKill, [this] { OnCheckEnemyKill(); });
+  RegisterMethod(kOnDelayedWin, [this] { OnDelayedWin(); });
+  RegisterMethod(kStartGame, [this] { StartGame(); });
   RegisterMethod("OnGameWin", [this] { OnGameWin(); });
   RegisterMethod("OnGameLose", [this] { OnGameLose(); });
   RegisterMethod("OnGameWinOrLose", [this] { OnGameWinOrLose(); });
   RegisterMethod("OnHeroDie", [this] { OnHeroDie(); });
   RegisterMethod("OnReliveClick", [this] { OnReliveClick(); });
-  RegisterMethod("OnPauseClick", [this] { OnPauseClick(); });
-  RegisterMethod("OnPauseCloseClick", [this] { OnPauseCloseClick(); });
-  RegisterMethod("OnPasueRestartClick", [this] { OnPasueRestartClick(); });
-  RegisterMethod("OnClick_Restart", [this] { OnClick_Restart(); });
-  RegisterMethod("OnPauseMenuClick", [this] { OnPauseMenuClick(); });
-  RegisterMethod("OnClick_Menu", [this] { OnClick_Menu(); });
-  RegisterMethod("OnGaemResultContinueClick", [this] { OnGaemResultContinueClick(); });
-  RegisterMethod("OnOpenKnapsackClick", [this] { OnOpenKnapsackClick(); });
-  RegisterMethod("OnCloseKnapsackClick", [this] { OnCloseKnapsackClick(); });
+  buttons.RegisterMethods();
 }
 
 // Whatever the scene did not wire is looked up by its role; later parts of the game join the
@@ -97,12 +73,11 @@ void GameManager::ResolveCollaborators() {
   knapsack.ResolveIfMissing();
   bossChanllengeManager.ResolveIfMissing();
   comboCounter.ResolveIfMissing();
-  if (!configManager) configManager = eng::World::Instance().FindObjectOfType<MyConfig>();
-  if (!mCharacterManager) {
-    mCharacterManager = eng::World::Instance().FindObjectOfType<CharacterManager>();
-  }
-  if (!loadXmlManager) loadXmlManager = eng::World::Instance().FindObjectOfType<LoadLevelXml>();
-  if (!mSpawnManager) mSpawnManager = eng::World::Instance().FindObjectOfType<SpawnManager>();
+  eng::World& world = eng::World::Instance();
+  if (!configManager) configManager = world.FindObjectOfType<MyConfig>();
+  if (!mCharacterManager) mCharacterManager = world.FindObjectOfType<CharacterManager>();
+  if (!loadXmlManager) loadXmlManager = world.FindObjectOfType<LoadLevelXml>();
+  if (!mSpawnManager) mSpawnManager = world.FindObjectOfType<SpawnManager>();
 }
 
 void GameManager::SetUpManagers() {
@@ -116,12 +91,6 @@ void GameManager::SetUpManagers() {
   if (mEnemyManager) mEnemyManager->InitEnemy();
 }
 
-void GameManager::LoadMusic() {
-  bgms = eng::AudioClip::LoadAll(kMusicFolder);
-  _gameWin = eng::AudioClip::Load(kWinMusic);
-  _gameLose = eng::AudioClip::Load(kLoseMusic);
-}
-
 void GameManager::CreateMap() {
   eng::GameObject& map = eng::Prefabs::Instantiate(kMapTemplate);
   mapHerlper = map.GetComponent<Map>();
@@ -131,66 +100,25 @@ void GameManager::CreateMap() {
 void GameManager::Start() {
   OnMapStart();
   if (loadXmlManager) loadXmlManager->LoadXML();
-  LoadPurse();
-  SetGoTips(0);
-  InvokeRepeating("OnCheckGoTips", kCheckInterval, kCheckInterval);
-  InvokeRepeating("OnCheckEnemyKill", kCheckInterval, kCheckInterval);
-  KeepLastBgmManager();
+  purse.Load();
+  arrows.Set(0);
+  InvokeRepeating(kOnCheckGoTips, kCheckInterval, kCheckInterval);
+  InvokeRepeating(kOnCheckEnemyKill, kCheckInterval, kCheckInterval);
+  LevelMusic::KeepLastBgmManager();
 }
 
 void GameManager::OnMapStart() {
-  if (!ReadMapRow()) {
+  if (!LevelMapRow::Apply(*this)) {
     eng::log::Error("no MapInfo row for level " + std::to_string(curLevelId) +
                     ": the level does not start");
   }
   if (mapHerlper) mapHerlper->CreateMap(myMapId);
   bossChanllengeManager.ResolveIfMissing();
   if (bossChanllengeManager) bossChanllengeManager->Init();
-  if (myBgmId < 0 || myBgmId >= static_cast<int>(bgms.size())) {
-    throw eng::Fault("music index " + std::to_string(myBgmId) + " is not one of the " +
-                     std::to_string(bgms.size()) + " clips in " + kMusicFolder);
-  }
-  _gameing = bgms[static_cast<size_t>(myBgmId)];
-  PlayBGM(_gameing, true);
+  music.StartLevelMusic(myBgmId);
 }
 
-// Every row is visited; a later row of the same level overrides an earlier one.
-bool GameManager::ReadMapRow() {
-  bool matched = false;
-  int time = 0;
-  for (const pugi::xml_node& row : XmlManager::GetXml(kMapInfo, kRows, false)) {
-    if (XmlValue::Int(row, "levelId") != curLevelId) continue;
-    time = XmlValue::Int(row, "time");
-    if (TimeManager* timer = TimeManager::Instance()) timer->SetTime(time);
-    myMapId = XmlValue::Int(row, "mapId");
-    myBgmId = XmlValue::Int(row, "music");
-    SetGame(true);
-    Show(fightGameObject, true);
-    Show(courseWindow, false);
-    Show(courseBg, false);
-    matched = true;
-  }
-  if (matched) {
-    eng::log::Event("level.start", {{"id", std::to_string(curLevelId)},
-                                    {"time", std::to_string(time)},
-                                    {"map", std::to_string(myMapId)}});
-  }
-  return matched;
-}
-
-void GameManager::LoadPurse() {
-  if (HeroInfoManager2D* manager = HeroInfoManager2D::Instance()) heroInfo = manager->GetHeroInfo();
-  if (heroInfo) myMoney = heroInfo->money;
-  UpdateMoney();
-}
-
-// Only the newest keeper stays.
-void GameManager::KeepLastBgmManager() {
-  std::vector<BgmManager*> keepers = eng::World::Instance().FindObjectsOfType<BgmManager>();
-  for (size_t i = 0; i + 1 < keepers.size(); ++i) {
-    eng::World::Instance().Destroy(keepers[i]->gameObject());
-  }
-}
+// ---- checks ----
 
 void GameManager::Update() {
   if (eng::Input::GetKeyDown(SDL_SCANCODE_G)) OnGameWin();
@@ -200,7 +128,7 @@ void GameManager::Update() {
 void GameManager::OnCheckEnemyKill() {
   if (!mEnemyManager || isBug) return;
   if (!mEnemyManager->EnemyAllDead()) return;
-  Invoke("OnDelayedWin", kWinDelay);
+  Invoke(kOnDelayedWin, kWinDelay);
   isBug = true;
 }
 
@@ -214,40 +142,13 @@ void GameManager::OnDelayedWin() {
   OnGameWin();
 }
 
-void GameManager::OnCheckGoTips() {
-  CharacterManager* registry = CharacterManager::Instance();
-  if (!registry || registry->GetEnemyList().empty() || !GameSetting::isGame) {
-    SetGoTips(0);
-    return;
-  }
-  if (!mEnemyParent || !mCamera) return;
-  const float cx = mCamera->transform().position().x;
-  // Every child is visited; the last one that changes the arrows decides what stays shown.
-  for (eng::Transform* enemy : mEnemyParent->transform().children()) {
-    const float ex = enemy->position().x;
-    if (ex > cx - kArrowReach && ex < cx + kArrowReach) {
-      SetGoTips(0);
-      return;
-    }
-    if (ex < cx - kArrowReach) {
-      SetGoTips(-1);
-    } else if (ex > cx + kArrowReach && cx < kArrowCameraEnd) {
-      SetGoTips(1);
-    }
-  }
-}
-
-void GameManager::SetGoTips(int i) {
-  if (i != 1 && i != -1 && i != 0) return;
-  Show(goTips[0], i == 1);
-  Show(goTips[1], i == -1);
-}
+// ---- outcome ----
 
 void GameManager::OnGameWin() {
   if (!GameSetting::isGame) return;
   GameSetting::isGame = false;
   gameState = GameState::Wined;
-  SetLevelState(curLevelId + 1, true);
+  LevelSaves::SetLevelState(curLevelId + 1, true);
   SaveData();
   PlayBGM(_gameWin, false);
   PlayGameUI(true);
@@ -270,7 +171,7 @@ void GameManager::OnGameLose() {
 
 void GameManager::OnGameWinOrLose() {
   SetJoystick(false);
-  SaveHeroInfo();
+  LevelSaves::SaveHeroInfo();
   if (mEnemyParent && mEnemyParent->transform().childCount() == 0) {
     OnGameWin();
   } else {
@@ -283,7 +184,7 @@ void GameManager::OnHeroDie() {
     OnGameLose();
     PlayGameUI(true);
   } else {
-    Show(showVedioWindow, true);
+    PlayHud::Show(showVedioWindow, true);
     SetGame(false);
   }
   SetJoystick(false);
@@ -295,7 +196,7 @@ void GameManager::OnReliveClick() {
   if (hero) hero->Relive();
   GameSetting::isGame = true;
   PlayGameUI(false);
-  Show(showVedioWindow, false);
+  PlayHud::Show(showVedioWindow, false);
   PlayBGM(_gameing, true);
   isVedio = true;
 }
@@ -305,80 +206,15 @@ void GameManager::SetGame(bool isGame) {
   SetJoystick(true);
 }
 
-void GameManager::StartGame() {
-  SetGame(true);
-}
-
-void GameManager::BUG_StartGame() {
-  Invoke("StartGame", kStartGameDelay);
-}
-
-void GameManager::AddMoney(int value) {
-  myMoney += value;
-  getMoney += value;
-  UpdateMoney();
-}
-
-void GameManager::CostMoney(int value) {
-  myMoney -= value;
-  UpdateMoney();
-}
-
-void GameManager::UpdateMoney() {
-  const std::string text = std::to_string(myMoney);
-  if (myMoney_text) myMoney_text->setText(text);
-  if (myMoney_UI_text) myMoney_UI_text->setText(myMoney_text ? myMoney_text->text() : text);
-}
-
-void GameManager::SaveMyMoneyToXml() {
-  if (HeroInfoManager2D* manager = HeroInfoManager2D::Instance()) manager->SetMoneyToXML(myMoney);
-}
-
-void GameManager::SaveHeroInfo() {
-  if (HeroInfoManager2D* manager = HeroInfoManager2D::Instance()) manager->SaveHeroInfoToXml();
-}
-
-void GameManager::SetLevelState(int levelId, bool isLock) {
-  // A level entered straight from the command line has skipped the level select, whose read
-  // seeds the saved copy; the write needs that copy.
-  XmlManager::GetXml(kLevelLock, kRows, false);
-  XmlManager::SetXml(kLevelLock, kRows, levelId, "lock", isLock ? "1" : "0");
-}
-
 void GameManager::SaveData() {
   comboCounter.ResolveIfMissing();
-  if (comboCounter) {
-    XmlManager::SetXml(kMapInfo, kRows, "levelId", curLevelId, "combo",
-                       std::to_string(comboCounter->GetMaxCombo()));
-  }
+  if (comboCounter) LevelSaves::SaveMaxCombo(curLevelId, *comboCounter.get());
   SaveMyMoneyToXml();
 }
 
-void GameManager::PlayBGM(const std::shared_ptr<eng::AudioClip>& clip, bool isLoop) {
-  if (!GameSetting::isMusic || !_bgmSource) return;
-  _bgmSource->setClip(clip);
-  _bgmSource->Play();
-  _bgmSource->setLoop(isLoop);
-}
-
-void GameManager::PlaySound(const std::shared_ptr<eng::AudioClip>& clip) {
-  GameManager* manager = Instance();
-  if (!GameSetting::isSound || !clip || !manager || !manager->_soundSource) return;
-  manager->_soundSource->PlayOneShot(clip);
-}
-
-void GameManager::SetJoystick(bool enable) {
-  myJoystick.ResolveIfMissing();
-  if (myJoystick) myJoystick->SetEnable(enable);
-}
-
+// The fight HUD shrinks away when the level ends and comes back with the revive.
 void GameManager::PlayGameUI(bool forward) {
-  if (!GameUI) return;
-  if (forward) {
-    GameUI->PlayForward();
-  } else {
-    GameUI->PlayBackwards();
-  }
+  if (GameUI) forward ? GameUI->PlayForward() : GameUI->PlayBackwards();
 }
 
 // A fault of the result screen is logged and never keeps the outcome from being logged and
@@ -404,71 +240,6 @@ void GameManager::LogLevelEnd(const char* result) {
                                 {"combo", std::to_string(grade->combo)},
                                 {"time", std::to_string(grade->time)},
                                 {"hp", std::to_string(grade->hp)}});
-}
-
-void GameManager::OnPauseClick() {
-  eng::Time::setTimeScale(0);
-  SetJoystick(false);
-  MessageToJava::PauseToJava();
-}
-
-void GameManager::OnPauseCloseClick() {
-  eng::Time::setTimeScale(1);
-  SetJoystick(true);
-  MessageToJava::ResumeToJava();
-}
-
-// A scene change takes effect after the frame, so the saves below complete first.
-void GameManager::OnPasueRestartClick() {
-  eng::Scenes::Load(GameSetting::level_play);
-  eng::Time::setTimeScale(1);
-  SaveMyMoneyToXml();
-  SaveHeroInfo();
-  MessageToJava::RestartToJava();
-}
-
-void GameManager::OnClick_Restart() {
-  OnPasueRestartClick();
-}
-
-void GameManager::OnPauseMenuClick() {
-  eng::Scenes::Load(GameSetting::level_mainMenu);
-  eng::Time::setTimeScale(1);
-  SaveMyMoneyToXml();
-  SaveHeroInfo();
-}
-
-void GameManager::OnClick_Menu() {
-  OnPauseMenuClick();
-}
-
-void GameManager::OnGaemResultContinueClick() {
-  GameSetting::LoadSceneOnLoading(GameSetting::level_select);
-  SaveMyMoneyToXml();
-  SaveHeroInfo();
-}
-
-void GameManager::OnOpenKnapsackClick() {
-  eng::Time::setTimeScale(0);
-  SetJoystick(false);
-  if (!isCourse) MessageToJava::ShopToJava();
-  knapsack.ResolveIfMissing();
-  if (knapsack) knapsack->SetShow(true);
-}
-
-void GameManager::OnCloseKnapsackClick() {
-  eng::Time::setTimeScale(1);
-  SetJoystick(true);
-  knapsack.ResolveIfMissing();
-  if (knapsack) knapsack->SetShow(false);
-  if (isCourse) {
-    if (configManager) configManager->SetCourse(false);
-    GameSetting::isGame = true;
-    if (courseWindow) eng::World::Instance().Destroy(*courseWindow);
-    if (courseBg) eng::World::Instance().Destroy(*courseBg);
-    isCourse = false;
-  }
-  MessageToJava::ResumeToJava();
 }
 
 }  // namespace wf

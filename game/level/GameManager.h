@@ -13,10 +13,15 @@
 #include "game/level/LevelBossPresenter.h"
 #include "game/level/LevelCombo.h"
 #include "game/level/LevelEnemies.h"
+#include "game/level/LevelGoTips.h"
 #include "game/level/LevelHero.h"
+#include "game/level/LevelHudButtons.h"
 #include "game/level/LevelJoystick.h"
 #include "game/level/LevelKnapsack.h"
+#include "game/level/LevelMusic.h"
+#include "game/level/LevelPurse.h"
 #include "game/level/LevelResultScreen.h"
+#include "game/level/LevelSaves.h"
 
 namespace eng {
 class AudioClip;
@@ -38,7 +43,8 @@ struct HeroInfo;
 // spawns the hero and places the enemies; when first started it reads the level's row of the
 // map document, builds the map and the layout, switches the level on and arms the two checks
 // that run once a second (the go arrows and the enemy-kill check). It decides the outcome (won
-// once, or lost once), keeps the coin purse, saves progress, and serves the HUD's buttons.
+// once, or lost once) and saves progress. Its parts keep the coin purse (LevelPurse), the music
+// (LevelMusic) and the go arrows (LevelGoTips), and serve the HUD's buttons (LevelHudButtons).
 //
 // The collaborators that other parts of the game provide (enemy manager, result screen,
 // knapsack, boss presenter, hero, combo counter, joystick) are held by their role (SeamRef):
@@ -66,32 +72,42 @@ class GameManager : public eng::Component {
   void OnReliveClick();
   // Sets the run switch; the joystick is switched on whatever the value.
   void SetGame(bool isGame);
-  void StartGame();
+  void StartGame() { SetGame(true); }
   // StartGame after 1 s.
-  void BUG_StartGame();
+  void BUG_StartGame() { Invoke(kStartGame, kStartGameDelay); }
 
-  void AddMoney(int value);
+  void AddMoney(int value) { purse.Add(value); }
   // Callers check myMoney >= value first.
-  void CostMoney(int value);
-  void SaveMyMoneyToXml();
+  void CostMoney(int value) { purse.Cost(value); }
+  void SaveMyMoneyToXml() { purse.Save(); }
   // "1" (isLock true) or "0" into the lock of the levelLock row of levelId.
-  void SetLevelState(int levelId, bool isLock);
+  void SetLevelState(int levelId, bool isLock) { LevelSaves::SetLevelState(levelId, isLock); }
   // The level's best combo into the map document, then the purse.
   void SaveData();
-  void PlayBGM(const std::shared_ptr<eng::AudioClip>& clip, bool isLoop);
+  void PlayBGM(const std::shared_ptr<eng::AudioClip>& clip, bool isLoop) {
+    music.Play(clip, isLoop);
+  }
   // Once, over whatever plays, when sound is on.
-  static void PlaySound(const std::shared_ptr<eng::AudioClip>& clip);
+  static void PlaySound(const std::shared_ptr<eng::AudioClip>& clip) {
+    if (GameManager* manager = Instance()) manager->music.PlayOnce(clip);
+  }
 
   // HUD buttons.
-  void OnPauseClick();
-  void OnPauseCloseClick();
-  void OnPasueRestartClick();
-  void OnClick_Restart();
-  void OnPauseMenuClick();
-  void OnClick_Menu();
-  void OnGaemResultContinueClick();
-  void OnOpenKnapsackClick();
-  void OnCloseKnapsackClick();
+  void OnPauseClick() { buttons.OnPauseClick(); }
+  void OnPauseCloseClick() { buttons.OnPauseCloseClick(); }
+  void OnPasueRestartClick() { buttons.OnPasueRestartClick(); }
+  void OnClick_Restart() { buttons.OnPasueRestartClick(); }
+  void OnPauseMenuClick() { buttons.OnPauseMenuClick(); }
+  void OnClick_Menu() { buttons.OnPauseMenuClick(); }
+  void OnGaemResultContinueClick() { buttons.OnGaemResultContinueClick(); }
+  void OnOpenKnapsackClick() { buttons.OnOpenKnapsackClick(); }
+  void OnCloseKnapsackClick() { buttons.OnCloseKnapsackClick(); }
+
+  // The controller's parts.
+  LevelPurse purse;
+  LevelMusic music;
+  LevelGoTips arrows;
+  LevelHudButtons buttons{*this};
 
   // Scene wiring.
   eng::ObjectRef uiManager;
@@ -113,21 +129,8 @@ class GameManager : public eng::Component {
   int curLevelId = 0;
   int myMapId = 0;
   int myBgmId = 0;
-  std::vector<std::shared_ptr<eng::AudioClip>> bgms;
-  std::shared_ptr<eng::AudioClip> _gameing;
-  std::shared_ptr<eng::AudioClip> _gameWin;
-  std::shared_ptr<eng::AudioClip> _gameLose;
   eng::ObjectRef mEnemyParent;  // its children are the live enemies
   eng::ObjectRef mCamera;
-  // [0] points ahead (enemies to the right), [1] behind (to the left).
-  std::array<eng::ObjectRef, 2> goTips;
-  std::shared_ptr<HeroInfo> heroInfo;
-  eng::Ref<eng::AudioSource> _soundSource;
-  eng::Ref<eng::AudioSource> _bgmSource;
-  int myMoney = 0;
-  int getMoney = 0;  // coins gained in this level
-  eng::Ref<eng::Text> myMoney_text;
-  eng::Ref<eng::Text> myMoney_UI_text;
   bool isVedio = false;  // the one revive of the level was used
   eng::ObjectRef showVedioWindow;
   eng::ObjectRef courseWindow;
@@ -136,28 +139,46 @@ class GameManager : public eng::Component {
   eng::Ref<eng::TweenHolder> GameUI;
   bool isBug = false;  // the delayed win was scheduled
 
+  // The parts' state by the names the rest of the game uses.
+  int& myMoney = purse.myMoney;
+  int& getMoney = purse.getMoney;
+  std::shared_ptr<HeroInfo>& heroInfo = purse.heroInfo;
+  eng::Ref<eng::Text>& myMoney_text = purse.myMoney_text;
+  eng::Ref<eng::Text>& myMoney_UI_text = purse.myMoney_UI_text;
+  std::vector<std::shared_ptr<eng::AudioClip>>& bgms = music.bgms;
+  std::shared_ptr<eng::AudioClip>& _gameing = music._gameing;
+  std::shared_ptr<eng::AudioClip>& _gameWin = music._gameWin;
+  std::shared_ptr<eng::AudioClip>& _gameLose = music._gameLose;
+  eng::Ref<eng::AudioSource>& _soundSource = music._soundSource;
+  eng::Ref<eng::AudioSource>& _bgmSource = music._bgmSource;
+  std::array<eng::ObjectRef, 2>& goTips = arrows.goTips;
+
   static constexpr const char* kMapTemplate = "Prefabs/Scenes/Map/Map";
-  static constexpr const char* kMusicFolder = "Audio/BGM";
-  static constexpr const char* kWinMusic = "Audio/gameWin";
-  static constexpr const char* kLoseMusic = "Audio/gameOver";
+  static constexpr const char* kMusicFolder = LevelMusic::kMusicFolder;
+  static constexpr const char* kWinMusic = LevelMusic::kWinMusic;
+  static constexpr const char* kLoseMusic = LevelMusic::kLoseMusic;
+
+  // The methods timers and the HUD call by name.
+  static constexpr const char* kOnCheckGoTips = "OnCheckGoTips";
+  static constexpr const char* kOnCheckEnemyKill = "OnCheckEnemyKill";
+  static constexpr const char* kOnDelayedWin = "OnDelayedWin";
+  static constexpr const char* kStartGame = "StartGame";
+  static constexpr float kStartGameDelay = 1;
 
  private:
+  friend class LevelHudButtons;
+
   void RegisterMethods();
   void ResolveCollaborators();
   void SetUpManagers();
-  void LoadMusic();
   void CreateMap();
   void OnMapStart();
-  bool ReadMapRow();
-  void LoadPurse();
-  void KeepLastBgmManager();
   void OnCheckEnemyKill();
   void OnDelayedWin();
-  void OnCheckGoTips();
-  void SetGoTips(int i);
-  void UpdateMoney();
-  void SaveHeroInfo();
-  void SetJoystick(bool enable);
+  void SetJoystick(bool enable) {
+    myJoystick.ResolveIfMissing();
+    if (myJoystick) myJoystick->SetEnable(enable);
+  }
   void PlayGameUI(bool forward);
   void ShowResult();
   void LogLevelEnd(const char* result);

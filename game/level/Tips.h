@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "game/common/PlayHud.h"
 
 namespace wf {
 
@@ -24,7 +25,7 @@ class Tips {
   static constexpr const char* kHeroAddHPTemplate = "Prefabs/tips_hero_addHP";
   static constexpr const char* kHeroCostHPTemplate = "Prefabs/tips_hero_costHP";
   static constexpr const char* kImageTemplate = "Prefabs/tips_image";
-  static constexpr const char* kParentPath = "Canvas/UI";
+  static constexpr const char* kParentPath = PlayHud::kUiFullPath;
 
   static constexpr float kLifetime = 0.8f;
   static constexpr float kPopSeconds = 0.3f;

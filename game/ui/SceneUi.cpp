@@ -6,13 +6,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace wf {
 namespace {
 
-constexpr eng::Color kCaptionInk{0.11f, 0.08f, 0.06f, 1};
 constexpr float kCaptionShare = 0.45f;  // caption font size as a share of the button's height
 
 }  // namespace
@@ -68,10 +68,26 @@ eng::Button& SceneUi::Button(const std::string& name, eng::Transform& parent, co
   if (!caption.empty()) {
     const int size = captionSize > 0 ? captionSize : static_cast<int>(place.size.y * kCaptionShare);
     eng::Text& text = Label("caption", picture.transform(), {{0.5f, 0.5f}, {}, place.size}, caption,
-                            size, eng::TextAnchor::MiddleCenter, kCaptionInk);
+                            size, eng::TextAnchor::MiddleCenter, kParchmentInk);
     text.setWrap(false);
   }
   return button;
+}
+
+eng::Transform& SceneUi::Dialog(eng::GameObject& layer, eng::Vec2 size, const std::string& title) {
+  Backdrop("dimmer", layer.transform(), kDimmer);
+  eng::Image& panel =
+      Picture("panel", layer.transform(), {{0.5f, 0.5f}, {}, size}, "Sprites/UI/panel");
+  Label("title", panel.transform(), {{0.5f, 1}, {0, -40}, {size.x - 40, 44}}, title, 30,
+        eng::TextAnchor::MiddleCenter, kParchmentInk);
+  return panel.transform();
+}
+
+eng::Text& SceneUi::Inked(eng::Text& label) {
+  auto& outline = label.gameObject().AddComponent<eng::Outline>();
+  outline.setEffectColor(kParchmentInk);
+  outline.setEffectDistance({2, -2});
+  return label;
 }
 
 }  // namespace wf

@@ -27,6 +27,11 @@ class SceneUi {
     eng::Vec2 size{100, 100};
   };
 
+  // The HUD's inks: the dimmer behind a dialog, the dark ink on parchment, the white of labels.
+  static constexpr eng::Color kDimmer{0, 0, 0, 0.55f};
+  static constexpr eng::Color kParchmentInk{0.11f, 0.08f, 0.06f, 1};
+  static constexpr eng::Color kHudWhite{0.98f, 0.95f, 0.86f, 1};
+
   // A root canvas with its UI tree.
   static eng::GameObject& Canvas(const std::string& name, int sortingOrder = 0);
   // An empty element stretched over its parent.
@@ -46,6 +51,11 @@ class SceneUi {
   static eng::Button& Button(const std::string& name, eng::Transform& parent, const Place& place,
                              const std::string& sprite, const std::string& caption,
                              std::function<void()> onClick, int captionSize = 0);
+  // A parchment panel ("panel") of that size with a title, centred on a dimmed layer; returns
+  // the panel.
+  static eng::Transform& Dialog(eng::GameObject& layer, eng::Vec2 size, const std::string& title);
+  // Dark ink around a HUD label, so it reads over the bright sky of every map.
+  static eng::Text& Inked(eng::Text& label);
 };
 
 }  // namespace wf

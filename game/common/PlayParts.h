@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace wf {
+
+// The parts the play scene (scene 3) is built from, in build order. Each folder of the game
+// registers its own parts from a static initialiser in a file of its own, as templates are, so a
+// new subsystem adds its file (and, here, its place) instead of editing the scene builder:
+//
+//   const bool registered = PlayParts::Register(PlayPart::HeroHud, "hero HUD", BuildHeroHud);
+//
+// The order matters. The HUD's layers draw in sibling order, so what is built later draws over
+// what is built earlier; the HUD is hidden before the level's managers are made (the level
+// controller shows it); and the managers exist before the controller, whose creation sets the
+// level up in this order: config, pool and registry, hero, enemy manager, music, map. A part
+// that needs the controller's work (the timer, which shows the level's time) comes after it.
+enum class PlayPart {
+  Camera = 100,           // "Main Camera" (level)
+  HudRoot = 200,          // "Canvas" and "Canvas/UI" (ui)
+  FightHud = 210,         // "Canvas/UI/fightGameObject": clock, purse, go arrows (ui)
+  HeroHud = 220,          // the hit flash, the HP and MP bars, the stick (hero)
+  CourseWindow = 230,     // "Canvas/UI/courseBg" and "Canvas/UI/courseWindow" (ui)
+  PausePanel = 240,       // "Canvas/UI/pausePanel" and its button (ui)
+  KnapsackFrame = 250,    // "Canvas/UI/Knapsack" and the bag button (ui)
+  Notice = 260,           // the notice over every screen of the HUD (ui)
+  HudHidden = 290,        // the HUD waits for the level controller (ui)
+  Config = 300,           // "MyConfig" (common, made by level)
+  HeroRecord = 310,       // "HeroInfoManager" (level)
+  Spawner = 320,          // "SpawnManager" with the object pool (level)
+  Registry = 330,         // "CharacterManager" (level)
+  Layout = 340,           // "LoadLevelXml": knows the level before the controller asks (level)
+  LevelController = 400,  // "GameManager", wired to the HUD, sets the level up (level)
+  LevelTimer = 410,       // "TimeManager" (level)
+};
+
+class PlayParts {
+ public:
+  using Builder = std::function<void()>;
+
+  static bool Register(PlayPart part, const std::string& name, Builder builder);
+  // Builds every registered part into the current world, in the order of PlayPart (parts of
+  // one place by name).
+  static void BuildAll();
+};
+
+}  // namespace wf

@@ -1,0 +1,88 @@
+#include "game/level/LevelHudButtons.h"
+
+#include "engine/core/Scenes.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/common/GameSetting.h"
+#include "game/common/MyConfig.h"
+#include "game/host/MessageToJava.h"
+#include "game/level/GameManager.h"
+#include "game/level/LevelSaves.h"
+
+namespace wf {
+
+void LevelHudButtons::RegisterMethods() {
+  level_.RegisterMethod("OnPauseClick", [this] { OnPauseClick(); });
+  level_.RegisterMethod("OnPauseCloseClick", [this] { OnPauseCloseClick(); });
+  level_.RegisterMethod("OnPasueRestartClick", [this] { OnPasueRestartClick(); });
+  level_.RegisterMethod("OnClick_Restart", [this] { OnPasueRestartClick(); });
+  level_.RegisterMethod("OnPauseMenuClick", [this] { OnPauseMenuClick(); });
+  level_.RegisterMethod("OnClick_Menu", [this] { OnPauseMenuClick(); });
+  level_.RegisterMethod("OnGaemResultContinueClick", [this] { OnGaemResultContinueClick(); });
+  level_.RegisterMethod("OnOpenKnapsackClick", [this] { OnOpenKnapsackClick(); });
+  level_.RegisterMethod("OnCloseKnapsackClick", [this] { OnCloseKnapsackClick(); });
+}
+
+void LevelHudButtons::OnPauseClick() {
+  eng::Time::setTimeScale(0);
+  level_.SetJoystick(false);
+  MessageToJava::PauseToJava();
+}
+
+void LevelHudButtons::OnPauseCloseClick() {
+  eng::Time::setTimeScale(1);
+  level_.SetJoystick(true);
+  MessageToJava::ResumeToJava();
+}
+
+// A scene change takes effect after the frame, so the saves below complete first.
+void LevelHudButtons::OnPasueRestartClick() {
+  eng::Scenes::Load(GameSetting::level_play);
+  eng::Time::setTimeScale(1);
+  SaveProgress();
+  MessageToJava::RestartToJava();
+}
+
+void LevelHudButtons::OnPauseMenuClick() {
+  eng::Scenes::Load(GameSetting::level_mainMenu);
+  eng::Time::setTimeScale(1);
+  SaveProgress();
+}
+
+void LevelHudButtons::OnGaemResultContinueClick() {
+  GameSetting::LoadSceneOnLoading(GameSetting::level_select);
+  SaveProgress();
+}
+
+void LevelHudButtons::OnOpenKnapsackClick() {
+  eng::Time::setTimeScale(0);
+  level_.SetJoystick(false);
+  if (!level_.isCourse) MessageToJava::ShopToJava();
+  level_.knapsack.ResolveIfMissing();
+  if (level_.knapsack) level_.knapsack->SetShow(true);
+}
+
+void LevelHudButtons::OnCloseKnapsackClick() {
+  eng::Time::setTimeScale(1);
+  level_.SetJoystick(true);
+  level_.knapsack.ResolveIfMissing();
+  if (level_.knapsack) level_.knapsack->SetShow(false);
+  if (level_.isCourse) EndCourse();
+  MessageToJava::ResumeToJava();
+}
+
+void LevelHudButtons::SaveProgress() {
+  level_.SaveMyMoneyToXml();
+  LevelSaves::SaveHeroInfo();
+}
+
+// The tutorial's knapsack step is its last: closing the knapsack starts the level for real.
+void LevelHudButtons::EndCourse() {
+  if (level_.configManager) level_.configManager->SetCourse(false);
+  GameSetting::isGame = true;
+  if (level_.courseWindow) eng::World::Instance().Destroy(*level_.courseWindow);
+  if (level_.courseBg) eng::World::Instance().Destroy(*level_.courseBg);
+  level_.isCourse = false;
+}
+
+}  // namespace wf

@@ -1,0 +1,43 @@
+#include "game/level/LevelMapRow.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/common/PlayHud.h"
+#include "game/data/XmlManager.h"
+#include "game/data/XmlValue.h"
+#include "game/level/GameManager.h"
+#include "game/level/TimeManager.h"
+
+namespace wf {
+namespace {
+
+constexpr const char* kMapInfo = "MapInfo";
+constexpr const char* kRows = "/Infos/Info";
+
+}  // namespace
+
+bool LevelMapRow::Apply(GameManager& level) {
+  bool matched = false;
+  int time = 0;
+  for (const pugi::xml_node& row : XmlManager::GetXml(kMapInfo, kRows, false)) {
+    if (XmlValue::Int(row, "levelId") != level.curLevelId) continue;
+    time = XmlValue::Int(row, "time");
+    if (TimeManager* timer = TimeManager::Instance()) timer->SetTime(time);
+    level.myMapId = XmlValue::Int(row, "mapId");
+    level.myBgmId = XmlValue::Int(row, "music");
+    level.SetGame(true);
+    PlayHud::Show(level.fightGameObject, true);
+    PlayHud::Show(level.courseWindow, false);
+    PlayHud::Show(level.courseBg, false);
+    matched = true;
+  }
+  if (matched) {
+    eng::log::Event("level.start", {{"id", std::to_string(level.curLevelId)},
+                                    {"time", std::to_string(time)},
+                                    {"map", std::to_string(level.myMapId)}});
+  }
+  return matched;
+}
+
+}  // namespace wf

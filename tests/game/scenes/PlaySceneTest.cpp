@@ -1,0 +1,71 @@
+#include "game/scenes/PlayScene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TweenHolder.h"
+#include "engine/ui/Text.h"
+#include "game/common/GameSetting.h"
+#include "game/level/GameManager.h"
+#include "game/level/LevelTestSupport.h"
+#include "game/level/TimeManager.h"
+
+namespace wf {
+namespace {
+
+// The play scene as its folders build it: each part in its place.
+class PlaySceneTest : public testing::DataDirFixture {
+ protected:
+  void OpenLevel(int level) {
+    GameSetting::curLevelId = level;
+    eng::Scenes::Load(GameSetting::level_play);
+    Frames(2);
+    ASSERT_NE(GameManager::Instance(), nullptr);
+  }
+  static std::vector<std::string> ChildNames(const char* path) {
+    std::vector<std::string> names;
+    for (eng::Transform* child : eng::GameObject::Require(path).transform().children())
+      names.push_back(child->gameObject().name());
+    return names;
+  }
+};
+
+// What is built later draws over what is built earlier: the hit flash under everything, the
+// fight HUD, the tutorial's window, the pause panel with its button, the knapsack, the notice.
+TEST_F(PlaySceneTest, TheHudsLayersDrawInSiblingOrder) {
+  OpenLevel(1);
+  EXPECT_EQ(ChildNames("Canvas/UI"),
+            (std::vector<std::string>{"DisplayBlood", "fightGameObject", "courseBg", "courseWindow",
+                                      "pausePanel", "btn_pause", "Knapsack", "UIDialogue"}));
+  EXPECT_EQ(ChildNames("Canvas").front(), "Joystick");  // under the whole HUD
+}
+
+TEST_F(PlaySceneTest, TheControllerAndTimerAreWiredToTheHudsOwnObjects) {
+  OpenLevel(1);
+  GameManager& manager = *GameManager::Instance();
+  EXPECT_EQ(manager.uiManager.get(), eng::GameObject::Find("Canvas/UI"));
+  EXPECT_EQ(manager.fightGameObject.get(), eng::GameObject::Find("Canvas/UI/fightGameObject"));
+  EXPECT_EQ(manager.GameUI.get(), manager.fightGameObject->GetComponent<eng::TweenHolder>());
+  EXPECT_EQ(manager.goTips[0]->name(), "goTips_right");
+  EXPECT_EQ(manager.goTips[1]->name(), "goTips_left");
+  EXPECT_EQ(manager.myMoney_text->gameObject().name(), "myMoney_text");
+  EXPECT_EQ(
+      manager.myMoney_UI_text->gameObject().transform().parent()->parent()->gameObject().name(),
+      "Knapsack");
+  EXPECT_EQ(manager.courseWindow->name(), "courseWindow");
+  EXPECT_EQ(manager.courseBg->name(), "courseBg");
+  ASSERT_NE(TimeManager::Instance(), nullptr);
+  EXPECT_EQ(
+      TimeManager::Instance()->text_time.get(),
+      eng::GameObject::Require("Canvas/UI/fightGameObject/text_time").GetComponent<eng::Text>());
+  EXPECT_FALSE(LogHas("fault"));
+}
+
+}  // namespace
+}  // namespace wf
