@@ -179,28 +179,6 @@ void GameManager::OnGameWinOrLose() {
   }
 }
 
-void GameManager::OnHeroDie() {
-  if (isVedio) {
-    OnGameLose();
-    PlayGameUI(true);
-  } else {
-    PlayHud::Show(showVedioWindow, true);
-    SetGame(false);
-  }
-  SetJoystick(false);
-  SaveMyMoneyToXml();
-}
-
-void GameManager::OnReliveClick() {
-  hero.ResolveIfMissing();
-  if (hero) hero->Relive();
-  GameSetting::isGame = true;
-  PlayGameUI(false);
-  PlayHud::Show(showVedioWindow, false);
-  PlayBGM(_gameing, true);
-  isVedio = true;
-}
-
 void GameManager::SetGame(bool isGame) {
   GameSetting::isGame = isGame;
   SetJoystick(true);

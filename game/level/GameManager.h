@@ -21,6 +21,7 @@
 #include "game/level/LevelMusic.h"
 #include "game/level/LevelPurse.h"
 #include "game/level/LevelResultScreen.h"
+#include "game/level/LevelRevive.h"
 #include "game/level/LevelSaves.h"
 
 namespace eng {
@@ -44,7 +45,8 @@ struct HeroInfo;
 // map document, builds the map and the layout, switches the level on and arms the two checks
 // that run once a second (the go arrows and the enemy-kill check). It decides the outcome (won
 // once, or lost once) and saves progress. Its parts keep the coin purse (LevelPurse), the music
-// (LevelMusic) and the go arrows (LevelGoTips), and serve the HUD's buttons (LevelHudButtons).
+// (LevelMusic), the go arrows (LevelGoTips) and the revive (LevelRevive), read the level's map
+// row (LevelMapRow), write the saves (LevelSaves) and serve the HUD's buttons (LevelHudButtons).
 //
 // The collaborators that other parts of the game provide (enemy manager, result screen,
 // knapsack, boss presenter, hero, combo counter, joystick) are held by their role (SeamRef):
@@ -67,9 +69,9 @@ class GameManager : public eng::Component {
   // From the level timer at 0: won when no enemy is left, else lost.
   void OnGameWinOrLose();
   // From the hero at death: the revive offer, or the loss when the revive was used.
-  void OnHeroDie();
+  void OnHeroDie() { revive.OnHeroDie(); }
   // The revive window's confirm button.
-  void OnReliveClick();
+  void OnReliveClick() { revive.OnReliveClick(); }
   // Sets the run switch; the joystick is switched on whatever the value.
   void SetGame(bool isGame);
   void StartGame() { SetGame(true); }
@@ -108,6 +110,7 @@ class GameManager : public eng::Component {
   LevelMusic music;
   LevelGoTips arrows;
   LevelHudButtons buttons{*this};
+  LevelRevive revive{*this};
 
   // Scene wiring.
   eng::ObjectRef uiManager;
@@ -167,6 +170,7 @@ class GameManager : public eng::Component {
 
  private:
   friend class LevelHudButtons;
+  friend class LevelRevive;
 
   void RegisterMethods();
   void ResolveCollaborators();

@@ -1,0 +1,31 @@
+#include "game/level/LevelRevive.h"
+
+#include "game/common/GameSetting.h"
+#include "game/common/PlayHud.h"
+#include "game/level/GameManager.h"
+
+namespace wf {
+
+void LevelRevive::OnHeroDie() {
+  if (level_.isVedio) {
+    level_.OnGameLose();
+    level_.PlayGameUI(true);
+  } else {
+    PlayHud::Show(level_.showVedioWindow, true);
+    level_.SetGame(false);
+  }
+  level_.SetJoystick(false);
+  level_.SaveMyMoneyToXml();
+}
+
+void LevelRevive::OnReliveClick() {
+  level_.hero.ResolveIfMissing();
+  if (level_.hero) level_.hero->Relive();
+  GameSetting::isGame = true;
+  level_.PlayGameUI(false);
+  PlayHud::Show(level_.showVedioWindow, false);
+  level_.PlayBGM(level_._gameing, true);
+  level_.isVedio = true;
+}
+
+}  // namespace wf
