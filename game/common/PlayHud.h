@@ -30,6 +30,9 @@ class PlayHud {
   static constexpr const char* kCourseWindowPath = "UI/courseWindow";
   static constexpr const char* kPausePanel = "pausePanel";
   static constexpr const char* kKnapsack = "Knapsack";
+  // The knapsack's button, where picked-up potions fly.
+  static constexpr const char* kShopButton = "btn_Shop";
+  static constexpr const char* kShopButtonFullPath = "Canvas/UI/btn_Shop";
   static constexpr const char* kKnapsackCoins = "myMoney_UI_text";
   static constexpr const char* kKnapsackCoinsPath = "UI/Knapsack/panel/myMoney_UI_text";
 

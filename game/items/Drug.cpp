@@ -12,6 +12,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/actors/Tags.h"
+#include "game/common/PlayHud.h"
 #include "game/items/ItemEffects.h"
 #include "game/items/PotionInventory.h"
 #include "game/level/GameManager.h"
@@ -77,7 +78,7 @@ void Drug::RemovePickup() {
 
 // Only while the knapsack button is on screen; a hidden button takes no flight.
 void Drug::FlyToShop() {
-  eng::GameObject* button = eng::GameObject::Find(kShopButtonPath);
+  eng::GameObject* button = eng::GameObject::Find(PlayHud::kShopButtonFullPath);
   if (!button) return;
   const eng::Vec3 at = mTransform->position();
   Tips::DrawImage(_sprite, {at.x, at.y}, TweenType::ToTarget, &button->transform());

@@ -23,7 +23,6 @@ namespace wf {
 // (or the potion alone when it has none).
 class Drug : public eng::Component {
  public:
-  static constexpr const char* kShopButtonPath = "Canvas/UI/btn_Shop";
   static constexpr const char* kSoundClip = "Sound/potion";
   static constexpr float kPickDelay = 0.2f;
   static constexpr const char* kEnablePick = "EnablePick";

@@ -1,6 +1,6 @@
 // The frame of the knapsack screen, "Canvas/UI/Knapsack", with the purse and the close button,
-// and the bag button on the fight HUD that opens it. The knapsack's pages come with the
-// knapsack itself.
+// and the bag button "Canvas/UI/btn_Shop" that opens it, where picked-up potions fly. The
+// knapsack's pages come with the knapsack itself.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -15,7 +15,6 @@ namespace {
 
 void BuildKnapsackFrame() {
   eng::Transform& ui = PlayHud::Require(PlayHud::kUi).transform();
-  eng::Transform& fight = PlayHud::Require(PlayHud::kFightPath).transform();
   eng::GameObject& knapsack = SceneUi::Layer(PlayHud::kKnapsack, ui);
   eng::Transform& panel = SceneUi::Dialog(knapsack, {520, 380}, "Knapsack");
   SceneUi::Picture("coin_icon", panel, {{0.5f, 0.5f}, {-40, 0}, {36, 36}}, "Sprites/UI/coin_icon");
@@ -24,7 +23,8 @@ void BuildKnapsackFrame() {
   SceneUi::Button("btn_close", panel, {{1, 1}, {-30, -30}, {56, 56}}, "Sprites/UI/btn_close", "",
                   HudActions::Then(HudActions::OnManager(&GameManager::OnCloseKnapsackClick),
                                    HudActions::ShowObject(knapsack, false)));
-  SceneUi::Button("btn_bag", fight, {{1, 1}, {-112, -40}, {64, 64}}, "Sprites/UI/btn_bag", "",
+  SceneUi::Button(PlayHud::kShopButton, ui, {{1, 1}, {-112, -40}, {64, 64}}, "Sprites/UI/btn_bag",
+                  "",
                   HudActions::Then(HudActions::OnManager(&GameManager::OnOpenKnapsackClick),
                                    HudActions::ShowObject(knapsack, true)));
   knapsack.SetActive(false);

@@ -1,17 +1,14 @@
 #pragma once
 
-namespace eng {
-class Transform;
-}
-
 namespace wf {
 
-// The play scene's parts of the results: the combo and enemy counters on the fight HUD and the
-// result screen over the whole HUD.
+// The play scene's parts of the results, registered with the play scene's parts: the combo and
+// enemy counters on the fight HUD ("Prefabs/UI/UICombo", "Prefabs/UI/UIEnemyCount") and the
+// result screen over the HUD ("Prefabs/UI/UIGameReslut").
 class ResultHud {
  public:
-  // `ui` is the HUD root ("Canvas/UI"), `fight` its fighting layer.
-  static void Build(eng::Transform& ui, eng::Transform& fight);
+  static void BuildCounters();
+  static void BuildResultScreen();
 };
 
 }  // namespace wf

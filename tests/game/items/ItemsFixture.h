@@ -11,10 +11,7 @@
 #include "game/hero/HeroFixture.h"
 #include "game/items/Casks.h"
 #include "game/items/ItemManager.h"
-#include "game/items/ItemScene.h"
 #include "game/items/PotionInventory.h"
-#include "game/scenes/PlayScene.h"
-#include "game/ui/ResultHud.h"
 
 namespace wf::testing {
 
@@ -32,22 +29,12 @@ class FakeInventory : public eng::Component, public PotionInventory {
   bool fails = false;
 };
 
-// The play scene with the items' and the results' parts.
-inline constexpr int kItemsScene = 114;
-inline const bool itemsSceneRegistered = eng::Scenes::Register(kItemsScene, "items-test", [] {
-  BuildPlayScene();
-  ItemScene::Build();
-  // The HUD root is shown by the level controller's creation.
-  eng::Transform& ui = eng::GameObject::Require("Canvas/UI").transform();
-  ResultHud::Build(ui, *ui.Find("fightGameObject"));
-});
-
-// A level of the play scene with its items, the layout's casks taken away so that only what a
-// test puts down lies on the ground.
+// A level of the play scene, the layout's casks taken away so that only what a test puts down
+// lies on the ground.
 class ItemsFixture : public HeroFixture {
  protected:
   void StartItemsLevel(int level = 1) {
-    StartLevel(level, kItemsScene);
+    StartLevel(level);
     ClearCasks();
   }
   ItemManager& Items() { return *ItemManager::Instance(); }

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/actors/Actor.h"
 #include "game/actors/QuilmAnimation.h"
+#include "game/common/PlayHud.h"
 #include "game/items/Bomb.h"
 #include "game/items/Coin.h"
 #include "game/items/Drug.h"
@@ -197,24 +198,31 @@ TEST_F(ItemsTest, ABombsBlastKnocksBackTheHeroAndEnemiesAlike) {
 }
 
 // The trigger goes off first, then the inventory, then the holder: a step that fails never
-// keeps the potion on the ground to be collected again.
+// keeps the potion on the ground to be collected again. Its icon flies to the knapsack button
+// while that is on screen.
 struct MendCase {
   const char* name;
   bool withHolder;
   bool inventoryFails;
+  bool buttonHidden;
 };
 
 TEST_F(ItemsTest, APotionIsCollectedOnceWhateverStepOfThePickupFails) {
   const MendCase cases[] = {
-      {"in its holder", true, false},
-      {"without a holder", false, false},
-      {"with an inventory that fails", true, true},
+      {"in its holder", true, false, false},
+      {"without a holder", false, false, false},
+      {"with an inventory that fails", true, true, false},
+      {"with the knapsack button hidden", true, false, true},
   };
+  eng::GameObject& button = eng::GameObject::Require(PlayHud::kShopButtonFullPath);
   for (const MendCase& c : cases) {
     SCOPED_TRACE(c.name);
     FakeInventory& inventory = Inventory();
     inventory.picked.clear();
     inventory.fails = c.inventoryFails;
+    button.SetActive(!c.buttonHidden);
+    Steps(50);  // the last case's flight is over
+    ASSERT_EQ(button.transform().childCount(), 0u);
     eng::GameObject& holder = Items().SpwanItem({8, -1.25f, 0}, 4);
     if (!c.withHolder) {
       eng::Transform& potion = holder.transform().GetChild(0);
@@ -223,6 +231,8 @@ TEST_F(ItemsTest, APotionIsCollectedOnceWhateverStepOfThePickupFails) {
     }
     PutHero({8, -1.25f, 0});
     Steps(20);
+    EXPECT_EQ(button.transform().childCount(), c.buttonHidden ? 0u : 1u)
+        << "the icon flies to the button";
     // Off and on again: nothing is left to collect.
     PutHero(kAside);
     Steps(5);
@@ -233,6 +243,7 @@ TEST_F(ItemsTest, APotionIsCollectedOnceWhateverStepOfThePickupFails) {
     PutHero(kAside);
     Steps(5);
   }
+  EXPECT_EQ(LogCount("fault"), 1) << "only the failing inventory is a fault";
 }
 
 }  // namespace

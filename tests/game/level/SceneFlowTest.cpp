@@ -85,7 +85,7 @@ TEST_F(SceneFlowTest, TheKnapsackButtonsPauseAndResume) {
   GameSetting::curLevelId = 1;
   Open(GameSetting::level_play);
   Frames(1);
-  ButtonAt("Canvas/UI/fightGameObject/btn_bag").Press();
+  ButtonAt("Canvas/UI/btn_Shop").Press();
   EXPECT_EQ(eng::Time::timeScale(), 0);
   ASSERT_NE(eng::GameObject::Find("Canvas/UI/Knapsack"), nullptr);
   EXPECT_EQ(eng::GameObject::Find("Canvas/UI/Knapsack/panel/myMoney_UI_text")

@@ -42,7 +42,8 @@ TEST_F(PlaySceneTest, TheHudsLayersDrawInSiblingOrder) {
   OpenLevel(1);
   EXPECT_EQ(ChildNames("Canvas/UI"),
             (std::vector<std::string>{"DisplayBlood", "fightGameObject", "courseBg", "courseWindow",
-                                      "pausePanel", "btn_pause", "Knapsack", "UIDialogue"}));
+                                      "pausePanel", "btn_pause", "Knapsack", "btn_Shop",
+                                      "UIGameReslut", "UIDialogue"}));
   EXPECT_EQ(ChildNames("Canvas").front(), "Joystick");  // under the whole HUD
 }
 
