@@ -16,10 +16,9 @@
 namespace wf {
 namespace {
 
-// The landing and top-of-arc windows of the flight step.
+// The landing window of the flight step.
 constexpr float kLandingSpeedSlack = 0.1f;
 constexpr float kFloorTolerance = 0.1f;
-constexpr float kTopWindow = 0.1f;
 
 }  // namespace
 
@@ -171,12 +170,17 @@ bool Actor::isOrginHeight() const {
   return transform().position().y - orignalPos.y < kFloorTolerance;
 }
 
+// The top of an arc is the first step that no longer rises after one that did: the 0.02 s
+// steps move the upward speed in strides of about 0.4, so a narrow window around 0 would be
+// stepped over by most arcs.
 void Actor::UnGround() {
   if (!isFly) return;
   eng::Vec2 v = _rigidbody2D->velocity();
+  const bool wasRising = rising_;
+  rising_ = v.y > 0;
   if (v.y + currentFlySpeed <= kLandingSpeedSlack && isOrginHeight()) {
     Land();
-  } else if (v.y > -kTopWindow && v.y <= 0) {
+  } else if (wasRising && !rising_) {
     FlyOnMaxHeight();
   } else {
     if (myshadow) myshadow->SetPosOnFly(transform().position().x);

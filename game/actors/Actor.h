@@ -132,6 +132,7 @@ class Actor : public eng::Component {
   bool isFly = false;
 
  private:
+  bool rising_ = false;  // the last flight step saw the body going up
   void CheckPos();
   void CheckOrder();
   void CheckTestKeys();

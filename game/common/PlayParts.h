@@ -22,6 +22,7 @@ enum class PlayPart {
   FightHud = 210,         // "Canvas/UI/fightGameObject": clock, purse, go arrows (ui)
   FightCounters = 215,    // the combo and enemy counters on the fight HUD (ui)
   HeroHud = 220,          // the hit flash, the HP and MP bars, the stick (hero)
+  EnemyHud = 225,         // "Canvas/BarManager", the boss bar, warning and dialogue (enemies)
   CourseWindow = 230,     // "Canvas/UI/courseBg" and "Canvas/UI/courseWindow" (ui)
   PausePanel = 240,       // "Canvas/UI/pausePanel" and its button (ui)
   KnapsackFrame = 250,    // "Canvas/UI/Knapsack" and its button "Canvas/UI/btn_Shop" (ui)
@@ -34,6 +35,7 @@ enum class PlayPart {
   Items = 325,            // "ItemManager" with the potions a cask holds (items)
   Registry = 330,         // "CharacterManager" (level)
   Layout = 340,           // "LoadLevelXml": knows the level before the controller asks (level)
+  Enemies = 350,          // "EnemyManager" and "BossChanllengeManager" (enemies)
   LevelController = 400,  // "GameManager", wired to the HUD, sets the level up (level)
   LevelTimer = 410,       // "TimeManager" (level)
 };

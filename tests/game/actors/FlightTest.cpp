@@ -148,13 +148,30 @@ TEST_F(Flight, HitsDuringTheBounceDoNothing) {
   EXPECT_EQ(a.FallCount(), 1);
 }
 
-// The top hook runs only on a step whose upward speed lies in (-0.1, 0]. Arcs launched at 8 and
-// 4 lose 0.3924 a step and pass from 0.152 to -0.240 and from 0.076 to -0.316: neither ever
-// stops in the window, so a standard knock-back never calls FlyOnMaxHeight.
-TEST_F(Flight, StepGridSkipsTheTopWindowOfTheStandardArcs) {
+// The top hook runs once per arc, at the first step that no longer rises: launched at 8 the
+// upward speed falls by 0.3924 a physics step, from 0.152 to -0.240 in the 21st, and the flight
+// step that runs before the 22nd reads the top; the bounce at 4 has its own.
+TEST_F(Flight, TopHookFiresOncePerArcAtTheFirstStepThatStopsRising) {
   ProbeActor& a = Launched();
+  EXPECT_EQ(StepUntil([&] { return a.maxHeights == 1; }), 22);
+  EXPECT_LT(Body(a).velocity().y, 0);
+  EXPECT_GT(Body(a).velocity().y, -2 * kSpeedLossPerStep);
+  EXPECT_EQ(a.FallCount(), 0);
+  ASSERT_GT(StepUntil([&] { return a.FallCount() == 1; }), 0);
+  EXPECT_EQ(a.maxHeights, 1);
   ASSERT_GT(StepUntil([&] { return a.FallCount() == 2; }), 0);
-  EXPECT_EQ(a.maxHeights, 0);
+  EXPECT_EQ(a.maxHeights, 2);
+  Steps(20);
+  EXPECT_EQ(a.maxHeights, 2);  // standing: no more arcs
+}
+
+TEST_F(Flight, JuggleRelaunchGivesTheNewArcItsOwnTop) {
+  ProbeActor& a = Launched();
+  ASSERT_GT(StepUntil([&] { return a.maxHeights == 1; }), 0);
+  Steps(3);
+  a.TakeBigDamage(Attacker({5, 0, 0}), 0);
+  ASSERT_GT(StepUntil([&] { return a.maxHeights == 2; }), 0);
+  EXPECT_EQ(a.FallCount(), 0);
 }
 
 TEST_F(Flight, ShadowStaysOnTheFloorUnderTheFlyingBody) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -37,7 +38,24 @@ class HeroFixture : public DataDirFixture {
     // The items' layer, known before the hero is created (it takes the mask then).
     if (eng::Layers::NameToLayer(ACTHero::kCasksLayer) < 0)
       eng::Layers::Define(kCasksIndex, ACTHero::kCasksLayer);
+    LoneHeroLevels();
   }
+
+  // Every level's enemy list holds one Bandit standing far beyond the strip, where no camera
+  // ever shows it: the hero has the level to itself, and the level does not end for want of
+  // enemies. Tests of the enemies take the built-in list back with RealEnemyLevels.
+  void LoneHeroLevels() {
+    std::string levels;
+    for (int level = 0; level <= 12; ++level) {
+      const std::string name = "level" + std::to_string(level);
+      levels += "<" + name +
+                "><Info enemyId=\"1001\" hp=\"60\" atk=\"8\" thinkTime=\"1.5\" addMoney=\"5\" "
+                "atkRate=\"0.5\" skillRate=\"0\" posX=\"100\" posY=\"-1.25\" /></" +
+                name + ">";
+    }
+    WriteSaved("EnemyList", "<Infos>" + levels + "</Infos>");
+  }
+  void RealEnemyLevels() { std::filesystem::remove(dataDir() / "EnemyList.xml"); }
 
   void StartLevel(int level = 1, int scene = kScene) {
     GameSetting::curLevelId = level;

@@ -39,10 +39,11 @@ TEST_F(HeroMovementTest, TheHeroIsSpawnedAtItsPlaceNamedAndRegistered) {
   EXPECT_EQ(eng::GameObject::Find("Hero"), &hero);
   EXPECT_NEAR(HeroPos().x, -3.28f, 1e-5f);
   EXPECT_NEAR(HeroPos().y, -1.25f, 1e-5f);
-  ASSERT_EQ(registry.GetCharacterList().size(), 1u);
+  // Registered first, before the level's enemies, and not as one of them.
+  ASSERT_FALSE(registry.GetCharacterList().empty());
   EXPECT_EQ(registry.GetCharacterList()[0].get(), &hero);
-  EXPECT_TRUE(registry.GetEnemyList().empty());
-  ASSERT_EQ(registry.GetActorLsit().size(), 1u);
+  for (const eng::ObjectRef& enemy : registry.GetEnemyList()) EXPECT_NE(enemy.get(), &hero);
+  ASSERT_FALSE(registry.GetActorLsit().empty());
   EXPECT_EQ(registry.GetActorLsit()[0].get(), &Hero());
   EXPECT_EQ(registry.heroPrefab, CharacterManager::kHeroTemplate);
   // The hero plays its part for the level controller: the revive reaches it.

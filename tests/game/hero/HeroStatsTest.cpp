@@ -87,6 +87,20 @@ TEST_F(HeroStatsTest, AKillingHitLeavesExactlyZeroAndEveryHitAtZeroKillsAgain) {
   EXPECT_FLOAT_EQ(Hero().rigidbody()->velocity().y, Actor::kBigHitLaunchSpeed);
 }
 
+TEST_F(HeroStatsTest, TheDeathFlightSlowsTimeDownAtTheTopOfItsFirstArc) {
+  Info().defend = 0;
+  Data().CostHP(500);
+  ASSERT_TRUE(Hero().isDead);
+  int steps = 0;
+  while (eng::Time::timeScale() == 1 && steps < 60) {
+    Steps(1);
+    ++steps;
+  }
+  EXPECT_FLOAT_EQ(eng::Time::timeScale(), ACTHero::kSlowMotionSpeed);
+  EXPECT_EQ(Hero().FallCount(), 0);
+  EXPECT_LT(Hero().rigidbody()->velocity().y, 0);  // just over the top
+}
+
 TEST_F(HeroStatsTest, ABigHitThatKillsPushesOnceAndLaunchesTwiceFromTheSameFloor) {
   Info().defend = 0;
   PutHero({4, -1.25f, 0});
