@@ -9,6 +9,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/SdlPtr.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -63,10 +64,6 @@ float StickValue(Sint16 raw) {
 // buttons press keyboard keys.
 class Gamepads {
  public:
-  ~Gamepads() {
-    for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
-  }
-
   // Whether the event was a gamepad's.
   bool Handle(const SDL_Event& e) {
     switch (e.type) {
@@ -90,25 +87,21 @@ class Gamepads {
 
  private:
   void Open(int deviceIndex) {
-    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    eng::SdlPtr<SDL_GameController> pad(SDL_GameControllerOpen(deviceIndex));
     if (!pad) {
       eng::log::Error(std::string("cannot open a gamepad: ") + SDL_GetError());
       return;
     }
-    SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
-    if (pads_.count(id)) {  // already open (plugged in before start and announced again)
-      SDL_GameControllerClose(pad);
-      return;
-    }
-    pads_[id] = pad;
-    const char* name = SDL_GameControllerName(pad);
+    SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad.get()));
+    if (pads_.count(id)) return;  // already open (plugged in before start and announced again)
+    const char* name = SDL_GameControllerName(pad.get());
+    pads_[id] = std::move(pad);
     eng::log::Event("gamepad.added", {{"name", name ? name : "unknown"}});
   }
 
   void Close(SDL_JoystickID id) {
     auto it = pads_.find(id);
     if (it == pads_.end()) return;
-    SDL_GameControllerClose(it->second);
     pads_.erase(it);
     // Nothing stays held by a pad that is gone.
     stick_ = {};
@@ -132,7 +125,7 @@ class Gamepads {
     eng::Input::KeyEvent(key, down);
   }
 
-  std::map<SDL_JoystickID, SDL_GameController*> pads_;
+  std::map<SDL_JoystickID, eng::SdlPtr<SDL_GameController>> pads_;
   std::array<bool, SDL_NUM_SCANCODES> held_{};
   eng::Vec2 stick_;
 };
@@ -169,12 +162,13 @@ void ForwardFinger(const SDL_TouchFingerEvent& f, Uint32 type, const eng::Render
 
 class WindowFrontend : public Frontend {
  public:
-  WindowFrontend(SDL_Window* window, std::unique_ptr<eng::Renderer> renderer)
-      : window_(window), renderer_(std::move(renderer)) {}
+  WindowFrontend(eng::SdlPtr<SDL_Window> window, std::unique_ptr<eng::Renderer> renderer)
+      : window_(std::move(window)), renderer_(std::move(renderer)) {}
   ~WindowFrontend() override {
+    // Pads and the renderer go before the window, and all of them before the video system.
     gamepads_.reset();
     renderer_.reset();
-    SDL_DestroyWindow(window_);
+    window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
   }
 
@@ -208,7 +202,7 @@ class WindowFrontend : public Frontend {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
       case SDL_MOUSEMOTION:
-        ForwardMouse(e, window_, *renderer_);
+        ForwardMouse(e, window_.get(), *renderer_);
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
@@ -228,14 +222,14 @@ class WindowFrontend : public Frontend {
   }
 
   void ToggleFullscreen() {
-    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
       eng::log::Error(std::string("cannot change fullscreen: ") + SDL_GetError());
     }
     renderer_->UpdateOutputSize();
   }
 
-  SDL_Window* window_;
+  eng::SdlPtr<SDL_Window> window_;
   std::unique_ptr<eng::Renderer> renderer_;
   std::unique_ptr<Gamepads> gamepads_ = std::make_unique<Gamepads>();
 };
@@ -288,22 +282,22 @@ std::unique_ptr<Frontend> MakeWindowFrontend(std::string& error) {
     error = SDL_GetError();
     return nullptr;
   }
-  SDL_Window* window =
+  eng::SdlPtr<SDL_Window> window(
       SDL_CreateWindow("Windfist", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
-                       kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                       kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window) {
     error = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(window, 320, 180);
-  auto renderer = eng::Renderer::ForWindow(window, error);
+  SDL_SetWindowMinimumSize(window.get(), 320, 180);
+  auto renderer = eng::Renderer::ForWindow(window.get(), error);
   if (!renderer) {
-    SDL_DestroyWindow(window);
+    window.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
     return nullptr;
   }
-  return std::make_unique<WindowFrontend>(window, std::move(renderer));
+  return std::make_unique<WindowFrontend>(std::move(window), std::move(renderer));
 }
 
 std::unique_ptr<Frontend> MakeHeadlessFrontend() {

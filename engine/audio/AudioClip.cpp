@@ -66,10 +66,6 @@ void AudioClip::ClearCache() {
   Cache().clear();
 }
 
-void AudioClip::FreeChunk::operator()(Mix_Chunk* chunk) const {
-  Mix_FreeChunk(chunk);
-}
-
 Mix_Chunk* AudioClip::chunk() const {
   if (!chunk_ && !decodeFailed_) {
     chunk_.reset(Mix_LoadWAV(file_.string().c_str()));

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioFileInfo.h"
-
-struct Mix_Chunk;
+#include "engine/core/SdlPtr.h"
 
 namespace eng {
 
@@ -43,15 +42,11 @@ class AudioClip {
   Mix_Chunk* chunk() const;
 
  private:
-  struct FreeChunk {
-    void operator()(Mix_Chunk* chunk) const;
-  };
-
   std::string path_;
   std::string name_;
   std::filesystem::path file_;
   AudioFileInfo info_;
-  mutable std::unique_ptr<Mix_Chunk, FreeChunk> chunk_;
+  mutable SdlPtr<Mix_Chunk> chunk_;
   mutable bool decodeFailed_ = false;
 };
 

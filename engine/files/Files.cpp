@@ -15,6 +15,7 @@
 #include "engine/core/Fault.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/files/FdPtr.h"
 
 namespace eng::files {
 namespace fs = std::filesystem;
@@ -90,22 +91,21 @@ void WriteAll(int fd, std::string_view bytes, const fs::path& tmp) {
   }
 }
 
-void SyncAndClose(int fd, const fs::path& tmp) {
-  if (::fsync(fd) != 0) {
-    const std::string why = ErrnoText();
-    ::close(fd);
-    throw Fault("cannot flush " + Quoted(tmp) + " to the disk: " + why);
+void SyncAndClose(FdPtr fd, const fs::path& tmp) {
+  if (::fsync(fd.get().value()) != 0) {
+    throw Fault("cannot flush " + Quoted(tmp) + " to the disk: " + ErrnoText());
   }
-  if (::close(fd) != 0) throw Fault("cannot close " + Quoted(tmp) + ": " + ErrnoText());
+  // A failed close can mean lost bytes: closed by hand to see it.
+  if (::close(fd.release().value()) != 0) {
+    throw Fault("cannot close " + Quoted(tmp) + ": " + ErrnoText());
+  }
 }
 
 // Makes the rename itself durable. A folder that cannot be opened or synced only weakens the
 // guarantee against power loss, so it is not a failure of the save.
 void SyncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  const FdPtr fd(FileDescriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)));
+  if (fd) ::fsync(fd.get().value());
 }
 
 }  // namespace
@@ -175,18 +175,16 @@ void WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     throw Fault("cannot save " + Quoted(path) + ": the folder " + Quoted(folder) + " is missing");
   }
   const fs::path tmp = TemporaryPathFor(path);
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) throw Fault("cannot create " + Quoted(tmp) + ": " + ErrnoText());
+  FdPtr fd(FileDescriptor(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)));
+  if (!fd) throw Fault("cannot create " + Quoted(tmp) + ": " + ErrnoText());
   try {
-    WriteAll(fd, bytes, tmp);
-    const int written = fd;
-    fd = -1;  // SyncAndClose closes it, also when it throws
-    SyncAndClose(written, tmp);
+    WriteAll(fd.get().value(), bytes, tmp);
+    SyncAndClose(std::move(fd), tmp);
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
       throw Fault("cannot replace " + Quoted(path) + ": " + ErrnoText());
     }
   } catch (...) {
-    if (fd >= 0) ::close(fd);
+    fd.reset();
     ::unlink(tmp.c_str());
     throw;
   }

@@ -28,11 +28,6 @@ int ClampSize(int size) {
 
 }  // namespace
 
-void FontLibrary::FontCloser::operator()(TTF_Font* font) const {
-  // Fonts outliving SDL_ttf (closed after TTF_Quit at exit) must not touch it.
-  if (TTF_WasInit() > 0) TTF_CloseFont(font);
-}
-
 FontLibrary& FontLibrary::Instance() {
   static FontLibrary library;
   return library;
@@ -80,7 +75,7 @@ TTF_Font* FontLibrary::Font(int index, int size, int style) {
       ((style & kBold) ? TTF_STYLE_BOLD : 0) | ((style & kItalic) ? TTF_STYLE_ITALIC : 0);
   TTF_SetFontStyle(font, ttfStyle);
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  fonts_.emplace(key, std::unique_ptr<TTF_Font, FontCloser>(font));
+  fonts_.emplace(key, SdlPtr<TTF_Font>(font));
   return font;
 }
 
@@ -146,15 +141,14 @@ const FontLibrary::GlyphImage* FontLibrary::Glyph(Renderer& renderer, char32_t c
   if (it == glyphs_.end()) {
     CachedGlyph entry;
     TTF_Font* font = cp > ' ' ? Font(FontIndexFor(cp), pixelSize, style) : nullptr;
-    SDL_Surface* surface =
-        font ? TTF_RenderGlyph32_Blended(font, cp, SDL_Color{255, 255, 255, 255}) : nullptr;
+    SdlPtr<SDL_Surface> surface(
+        font ? TTF_RenderGlyph32_Blended(font, cp, SDL_Color{255, 255, 255, 255}) : nullptr);
     if (surface) {
-      entry.texture.reset(SDL_CreateTextureFromSurface(renderer.sdl(), surface));
+      entry.texture.reset(SDL_CreateTextureFromSurface(renderer.sdl(), surface.get()));
       int minx = 0, maxx, miny, maxy, adv;
       TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &adv);
       entry.image = {entry.texture.get(), surface->w, surface->h, std::min(minx, 0),
                      TTF_FontAscent(font)};
-      SDL_FreeSurface(surface);
       if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     }
     it = glyphs_.emplace(key, std::move(entry)).first;

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "engine/core/SdlPtr.h"
 #include "engine/ui/GlyphMetrics.h"
 
 namespace eng {
@@ -57,20 +58,14 @@ class FontLibrary : public GlyphMetrics {
   TTF_Font* Font(int index, int size, int style);
   void DropGlyphs(bool destroyTextures);
 
-  struct FontCloser {
-    void operator()(TTF_Font* font) const;
-  };
-  struct TextureDestroyer {
-    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-  };
   struct CachedGlyph {
-    std::unique_ptr<SDL_Texture, TextureDestroyer> texture;
+    SdlPtr<SDL_Texture> texture;
     GlyphImage image;
   };
 
   bool opened_ = false;
   std::string files_[2];
-  std::map<std::tuple<int, int, int>, std::unique_ptr<TTF_Font, FontCloser>> fonts_;
+  std::map<std::tuple<int, int, int>, SdlPtr<TTF_Font>> fonts_;
   std::unordered_map<char32_t, int> fontIndex_;
   std::unordered_map<uint64_t, float> advances_;
   // Textures of the renderer glyphsRenderer_ (nullptr entries: nothing to draw).
