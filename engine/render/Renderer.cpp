@@ -46,12 +46,27 @@ SDL_Rect OutwardRect(const SDL_FRect& r) {
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+SDL_Rect RoundedRect(const SDL_FRect& r) {
+  int x0 = static_cast<int>(std::lround(r.x));
+  int y0 = static_cast<int>(std::lround(r.y));
+  return {x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0,
+          static_cast<int>(std::lround(r.y + r.h)) - y0};
+}
+
 ViewRect Intersect(const ViewRect& a, const ViewRect& b) {
   float x0 = std::max(a.x, b.x);
   float y0 = std::max(a.y, b.y);
   float x1 = std::min(a.x + a.w, b.x + b.w);
   float y1 = std::min(a.y + a.h, b.y + b.h);
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+  int x0 = std::max(a.x, b.x);
+  int y0 = std::max(a.y, b.y);
+  int x1 = std::min(a.x + a.w, b.x + b.w);
+  int y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
 bool IsSoftware(SDL_Renderer* renderer) {
@@ -67,14 +82,15 @@ Renderer* Renderer::Current() {
 }
 
 std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, std::string& error) {
-  SDL_Renderer* r =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SdlPtr<SDL_Renderer> r(
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!r) r.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
   if (!r) {
     error = SDL_GetError();
     return nullptr;
   }
-  return std::unique_ptr<Renderer>(new Renderer(r, nullptr, IsSoftware(r)));
+  bool software = IsSoftware(r.get());
+  return std::unique_ptr<Renderer>(new Renderer(std::move(r), nullptr, software));
 }
 
 std::unique_ptr<Renderer> Renderer::Headless(int width, int height, std::string& error) {
@@ -82,29 +98,28 @@ std::unique_ptr<Renderer> Renderer::Headless(int width, int height, std::string&
     error = "an off-screen frame needs a positive size";
     return nullptr;
   }
-  SDL_Surface* target =
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SdlPtr<SDL_Surface> target(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!target) {
     error = SDL_GetError();
     return nullptr;
   }
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+  SdlPtr<SDL_Renderer> r(SDL_CreateSoftwareRenderer(target.get()));
   if (!r) {
     error = SDL_GetError();
-    SDL_FreeSurface(target);
     return nullptr;
   }
-  return std::unique_ptr<Renderer>(new Renderer(r, target, true));
+  return std::unique_ptr<Renderer>(new Renderer(std::move(r), std::move(target), true));
 }
 
-Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* target, bool software)
+Renderer::Renderer(SdlPtr<SDL_Renderer> renderer, SdlPtr<SDL_Surface> target, bool software)
     : id_(NextSerial()),
-      renderer_(renderer),
-      target_(target),
+      target_(std::move(target)),
+      renderer_(std::move(renderer)),
       software_(software),
-      sprites_(std::make_unique<SpriteLibrary>(renderer)),
+      sprites_(std::make_unique<SpriteLibrary>(renderer_.get())),
       spritesEpoch_(NextSerial()) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
   UpdateOutputSize();
   LiveRenderers().push_back(this);
 }
@@ -113,15 +128,13 @@ Renderer::~Renderer() {
   auto& live = LiveRenderers();
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
   sprites_.reset();  // its textures go before their renderer
-  SDL_DestroyRenderer(renderer_);
-  if (target_) SDL_FreeSurface(target_);
 }
 
 // ---- output -------------------------------------------------------------------------------
 
 void Renderer::UpdateOutputSize() {
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+  if (SDL_GetRendererOutputSize(renderer_.get(), &w, &h) != 0 || w <= 0 || h <= 0) {
     w = static_cast<int>(kViewWidth);
     h = static_cast<int>(kViewHeight);
   }
@@ -131,14 +144,20 @@ void Renderer::UpdateOutputSize() {
   float vw = kViewWidth * scale_;
   float vh = kViewHeight * scale_;
   viewport_ = {(w - vw) * 0.5f, (h - vh) * 0.5f, vw, vh};
+  space_ = OutputSpace();
 }
 
 Vec2 Renderer::OutputToNormalisedView(Vec2 p) const {
   return {(p.x - viewport_.x) / viewport_.w, (p.y - viewport_.y) / viewport_.h};
 }
 
+Renderer::Space Renderer::OutputSpace() const {
+  return {scale_, viewport_.x, viewport_.y};
+}
+
 SDL_FRect Renderer::ToOutput(const ViewRect& r) const {
-  return {viewport_.x + r.x * scale_, viewport_.y + r.y * scale_, r.w * scale_, r.h * scale_};
+  const Space& s = space_;
+  return {s.x + r.x * s.scale, s.y + r.y * s.scale, r.w * s.scale, r.h * s.scale};
 }
 
 SDL_FRect Renderer::ToOutputSnapped(const ViewRect& r) const {
@@ -155,6 +174,10 @@ const Sprite* Renderer::GetSprite(const std::string& name) {
   return sprites_->Get(name);
 }
 
+void Renderer::PrefetchSprite(const std::string& name) {
+  sprites_->Prefetch(name);
+}
+
 void Renderer::ForgetSprites() {
   sprites_->Clear();
   spritesEpoch_ = NextSerial();
@@ -163,26 +186,86 @@ void Renderer::ForgetSprites() {
 // ---- frames -------------------------------------------------------------------------------
 
 void Renderer::RenderFrame() {
+  Uint64 start = SDL_GetPerformanceCounter();
   clips_.clear();
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  ApplyClip();
+  spritesDrawn_ = 0;
   DrawWorld();
   DrawOverlays();
   clips_.clear();
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderFlush(renderer_);  // the off-screen surface is read directly afterwards
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  SDL_RenderFlush(renderer_.get());  // the off-screen surface is read directly afterwards
   ++framesDrawn_;
+  lastDrawSeconds_ =
+      static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
+}
+
+bool Renderer::BeginView() {
+  if (!view_ && !viewFailed_) {
+    view_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                  SDL_TEXTUREACCESS_TARGET, static_cast<int>(kViewWidth),
+                                  static_cast<int>(kViewHeight)));
+    if (view_) {
+      // An opaque copy when it is shown; smooth when it is scaled.
+      SDL_SetTextureBlendMode(view_.get(), SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(view_.get(), SDL_ScaleModeLinear);
+    } else {
+      viewFailed_ = true;
+      log::Error(std::string("no view texture (") + SDL_GetError() +
+                 "); the world is scaled into the window sprite by sprite");
+    }
+  }
+  if (!view_ || SDL_SetRenderTarget(renderer_.get(), view_.get()) != 0) return false;
+  space_ = {};
+  return true;
+}
+
+void Renderer::ShowView() {
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  space_ = OutputSpace();
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  SDL_Rect shown = RoundedRect(ToOutput({0, 0, kViewWidth, kViewHeight}));
+  // Only the bars are cleared: the view covers the rest.
+  SDL_Rect bars[] = {{0, 0, outputWidth_, shown.y},
+                     {0, shown.y + shown.h, outputWidth_, outputHeight_ - shown.y - shown.h},
+                     {0, shown.y, shown.x, shown.h},
+                     {shown.x + shown.w, shown.y, outputWidth_ - shown.x - shown.w, shown.h}};
+  for (const SDL_Rect& bar : bars) {
+    if (bar.w > 0 && bar.h > 0) FillOpaque(bar, Color::Black());
+  }
+  SDL_RenderCopy(renderer_.get(), view_.get(), nullptr, &shown);
+}
+
+void Renderer::FillOpaque(const SDL_Rect& rect, Color color) {
+  // Without blending: an opaque fill is a plain store of pixels.
+  SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, 255);
+  SDL_RenderFillRect(renderer_.get(), &rect);
+  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::DrawWorld() {
   Camera* camera = Camera::main();
   Color background = camera ? camera->backgroundColor() : Color::Black();
-  background.a = 1;  // the view is opaque whatever the camera says
-  FillRect({0, 0, kViewWidth, kViewHeight}, background);
-  if (!camera) return;
-  if (auto* sprites = World::Instance().GetSystem<SpriteSystem>()) sprites->Draw(*this, *camera);
+  bool inView = BeginView();
+  if (inView) {
+    SDL_Color c = ToSdl(background);
+    SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_.get());  // the view is opaque whatever the camera says
+  } else {
+    space_ = OutputSpace();
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    FillOpaque({0, 0, outputWidth_, outputHeight_}, Color::Black());
+    ApplyClip();
+    FillOpaque(RoundedRect(ToOutput({0, 0, kViewWidth, kViewHeight})), background);
+  }
+  if (camera) {
+    if (auto* sprites = World::Instance().GetSystem<SpriteSystem>()) {
+      spritesDrawn_ = sprites->Draw(*this, *camera);
+    }
+  }
+  if (inView) ShowView();
+  ApplyClip();
 }
 
 void Renderer::DrawOverlays() {
@@ -200,7 +283,7 @@ void Renderer::DrawOverlays() {
 }
 
 void Renderer::Present() {
-  if (!target_) SDL_RenderPresent(renderer_);
+  if (!target_) SDL_RenderPresent(renderer_.get());
 }
 
 std::vector<std::uint32_t> Renderer::ReadPixels() {
@@ -212,8 +295,8 @@ std::vector<std::uint32_t> Renderer::ReadPixels() {
                            target_->pitch, SDL_PIXELFORMAT_RGBA8888, pixels.data(), pitch) == 0;
   } else {
     RenderFrame();  // a presented back buffer is undefined: draw the same frame again
-    ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA8888, pixels.data(), pitch) ==
-         0;
+    ok = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA8888, pixels.data(),
+                              pitch) == 0;
   }
   if (!ok) {
     log::Error(std::string("cannot read the frame back: ") + SDL_GetError());
@@ -225,11 +308,10 @@ std::vector<std::uint32_t> Renderer::ReadPixels() {
 bool Renderer::SavePng(const std::string& file) {
   std::vector<std::uint32_t> pixels = ReadPixels();
   if (pixels.empty()) return false;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      pixels.data(), outputWidth_, outputHeight_, 32, outputWidth_ * 4, SDL_PIXELFORMAT_RGBA8888);
-  bool ok = surface && IMG_SavePNG(surface, file.c_str()) == 0;
+  SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels.data(), outputWidth_, outputHeight_, 32, outputWidth_ * 4, SDL_PIXELFORMAT_RGBA8888));
+  bool ok = surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
   if (!ok) log::Error("cannot write the screenshot '" + file + "': " + IMG_GetError());
-  if (surface) SDL_FreeSurface(surface);
   return ok;
 }
 
@@ -243,16 +325,16 @@ void Renderer::CopyTexture(SDL_Texture* texture, const SDL_Rect* src, const View
   if (angle == 0) {
     SDL_FRect out = ToOutputSnapped(dst);
     if (flip == SDL_FLIP_NONE) {
-      SDL_RenderCopyF(renderer_, texture, src, &out);
+      SDL_RenderCopyF(renderer_.get(), texture, src, &out);
     } else {
-      SDL_RenderCopyExF(renderer_, texture, src, &out, 0, nullptr, flip);
+      SDL_RenderCopyExF(renderer_.get(), texture, src, &out, 0, nullptr, flip);
     }
     return;
   }
   SDL_FRect out = ToOutput(dst);
   SDL_FPoint centre{out.w * 0.5f, out.h * 0.5f};
-  if (pivot) centre = {pivot->x * scale_, pivot->y * scale_};
-  SDL_RenderCopyExF(renderer_, texture, src, &out, angle, &centre, flip);
+  if (pivot) centre = {pivot->x * space_.scale, pivot->y * space_.scale};
+  SDL_RenderCopyExF(renderer_.get(), texture, src, &out, angle, &centre, flip);
 }
 
 void Renderer::DrawTexture(SDL_Texture* texture, const SDL_Rect* src, const ViewRect& dst,
@@ -262,7 +344,7 @@ void Renderer::DrawTexture(SDL_Texture* texture, const SDL_Rect* src, const View
 
 void Renderer::DrawSprite(const Sprite& sprite, const ViewRect& dst, Color tint, bool flipX,
                           float angle, const Vec2* pivot) {
-  DrawTexture(sprite.texture, nullptr, dst, tint, flipX, angle, pivot);
+  DrawSpriteFlipped(sprite, dst, tint, flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, angle, pivot);
 }
 
 void Renderer::DrawTextureFlipped(SDL_Texture* texture, const SDL_Rect* src, const ViewRect& dst,
@@ -273,15 +355,55 @@ void Renderer::DrawTextureFlipped(SDL_Texture* texture, const SDL_Rect* src, con
 
 void Renderer::DrawSpriteFlipped(const Sprite& sprite, const ViewRect& dst, Color tint,
                                  SDL_RendererFlip flip, float angle, const Vec2* pivot) {
-  CopyTexture(sprite.texture, nullptr, dst, tint, flip, angle, pivot);
+  DrawSpritePart(sprite, {0, 0, sprite.width, sprite.height}, dst, tint, flip, angle, pivot);
+}
+
+void Renderer::DrawSpritePart(const Sprite& sprite, const SDL_Rect& part, const ViewRect& dst,
+                              Color tint, SDL_RendererFlip flip, float angle, const Vec2* pivot) {
+  if (part.w <= 0 || part.h <= 0) return;
+  SDL_Rect shown = Intersect(part, sprite.area);
+  if (shown.w <= 0 || shown.h <= 0) return;
+  // Where the shown texels land in dst; mirroring runs the frame the other way.
+  bool mirrorX = flip & SDL_FLIP_HORIZONTAL;
+  bool mirrorY = flip & SDL_FLIP_VERTICAL;
+  float sx = dst.w / part.w, sy = dst.h / part.h;
+  float left = static_cast<float>(mirrorX ? part.x + part.w - shown.x - shown.w : shown.x - part.x);
+  float top = static_cast<float>(mirrorY ? part.y + part.h - shown.y - shown.h : shown.y - part.y);
+  ViewRect out{dst.x + left * sx, dst.y + top * sy, shown.w * sx, shown.h * sy};
+  Vec2 centre = pivot ? *pivot : Vec2{dst.w * 0.5f, dst.h * 0.5f};
+  Vec2 outPivot{centre.x - left * sx, centre.y - top * sy};
+  // The texels of the texture, which holds just the area.
+  SDL_Rect src{shown.x - sprite.area.x, shown.y - sprite.area.y, shown.w, shown.h};
+  SDL_Texture* texture = sprite.texture;
+  if (mirrorX && software_) {
+    // SDL's software renderer mirrors through scratch copies on every draw: a mirrored
+    // texture made once is a plain copy.
+    if (SDL_Texture* mirrored = sprites_->Mirrored(sprite)) {
+      texture = mirrored;
+      src.x = sprite.area.w - src.x - src.w;
+      flip = static_cast<SDL_RendererFlip>(flip & ~SDL_FLIP_HORIZONTAL);
+    }
+  }
+  bool whole = src.x == 0 && src.y == 0 && src.w == sprite.area.w && src.h == sprite.area.h;
+  CopyTexture(texture, whole ? nullptr : &src, out, tint, flip, angle, &outPivot);
+}
+
+void Renderer::DrawTextureUnscaled(SDL_Texture* texture, Vec2 topLeft, int width, int height,
+                                   Color tint) {
+  if (!texture || tint.a <= 0 || width <= 0 || height <= 0) return;
+  SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+  SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
+  SDL_Rect out{static_cast<int>(std::lround(space_.x + topLeft.x * space_.scale)),
+               static_cast<int>(std::lround(space_.y + topLeft.y * space_.scale)), width, height};
+  SDL_RenderCopy(renderer_.get(), texture, nullptr, &out);
 }
 
 void Renderer::FillRect(const ViewRect& rect, Color color) {
   if (color.a <= 0) return;
   SDL_Color c = ToSdl(color);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, c.a);
   SDL_FRect out = ToOutputSnapped(rect);
-  SDL_RenderFillRectF(renderer_, &out);
+  SDL_RenderFillRectF(renderer_.get(), &out);
 }
 
 void Renderer::DrawGeometry(const std::vector<ViewVertex>& vertices, SDL_Texture* texture,
@@ -290,7 +412,7 @@ void Renderer::DrawGeometry(const std::vector<ViewVertex>& vertices, SDL_Texture
   std::vector<SDL_Vertex> out;
   out.reserve(vertices.size());
   for (const ViewVertex& v : vertices) {
-    SDL_FPoint p{viewport_.x + v.position.x * scale_, viewport_.y + v.position.y * scale_};
+    SDL_FPoint p{space_.x + v.position.x * space_.scale, space_.y + v.position.y * space_.scale};
     out.push_back({p, ToSdl(v.color), {v.uv.x, v.uv.y}});
   }
   const int* idx = nullptr;
@@ -308,7 +430,8 @@ void Renderer::DrawGeometry(const std::vector<ViewVertex>& vertices, SDL_Texture
   } else {
     out.resize(out.size() / 3 * 3);
   }
-  SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()), idx, count);
+  SDL_RenderGeometry(renderer_.get(), texture, out.data(), static_cast<int>(out.size()), idx,
+                     count);
 }
 
 // ---- clipping -----------------------------------------------------------------------------
@@ -329,7 +452,7 @@ void Renderer::ApplyClip() {
   ViewRect view{0, 0, kViewWidth, kViewHeight};
   ViewRect clip = clips_.empty() ? view : Intersect(view, clips_.back());
   SDL_Rect r = OutwardRect(ToOutput(clip));
-  SDL_RenderSetClipRect(renderer_, &r);
+  SDL_RenderSetClipRect(renderer_.get(), &r);
 }
 
 // ---- overlays -----------------------------------------------------------------------------

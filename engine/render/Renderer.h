@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/SdlPtr.h"
 #include "engine/render/Sprite.h"
 
 namespace eng {
@@ -33,9 +34,14 @@ struct ViewVertex {
 };
 
 // Draws everything: the world's sprites through the main camera, then the overlay passes (the
-// UI canvases) in ascending order. All drawing takes view pixels; the renderer maps them into
-// the largest 16:9 rectangle that fits its output (letterboxed with black bars), so the view
-// stays sharp at any output size.
+// UI canvases) in ascending order. All drawing takes view pixels; the view is shown in the
+// largest 16:9 rectangle that fits the output (letterboxed with black bars).
+//
+// The world is drawn at the view's own size into a texture of 854 x 480, which is then scaled
+// to the output once: sprites drawn for the default zoom are plain copies, texel for pixel,
+// however large the window. The overlays are drawn after that at the output's size, so text
+// stays sharp. (Where a renderer cannot draw into a texture, the world is scaled into the
+// output sprite by sprite.)
 //
 // There is at most one current renderer (the last one created and not yet destroyed); code
 // that draws asks Renderer::Current() and does nothing when it is nullptr.
@@ -63,7 +69,7 @@ class Renderer {
   // A number unique to this renderer among all created in the process: caches of textures made
   // with sdl() (text, for instance) compare it to know their textures are still valid.
   std::uint64_t id() const { return id_; }
-  SDL_Renderer* sdl() const { return renderer_; }
+  SDL_Renderer* sdl() const { return renderer_.get(); }
   bool software() const { return software_; }
 
   // The output and the letterboxed view inside it, in output pixels.
@@ -82,6 +88,9 @@ class Renderer {
   // unreadable file is logged once and gives a placeholder sprite; nullptr only for an empty
   // name (nothing to show).
   const Sprite* GetSprite(const std::string& name);
+  // Starts decoding a sprite's picture on a worker thread, so its first draw only makes the
+  // texture (objects call it as they are enabled or change their sprite).
+  void PrefetchSprite(const std::string& name);
   // Forgets the pivots read from "Sprites/pivots.txt" and the loaded sprites (tests that write
   // their own resources call it after changing the resource root).
   void ForgetSprites();
@@ -89,8 +98,8 @@ class Renderer {
   // GetSprite stay valid while it is unchanged.
   std::uint64_t spritesEpoch() const { return spritesEpoch_; }
 
-  // Draws one frame: clears the output (bars black, the view in the main camera's background
-  // colour), draws the world's sprites back to front, then every overlay pass.
+  // Draws one frame: the view in the main camera's background colour with the world's sprites
+  // back to front, black bars around it, then every overlay pass.
   void RenderFrame();
   // Shows the frame in the window (nothing for an off-screen renderer).
   void Present();
@@ -99,8 +108,10 @@ class Renderer {
   bool SavePng(const std::string& file);
   // The last drawn frame as 0xRRGGBBAA values, row by row, outputWidth x outputHeight.
   std::vector<std::uint32_t> ReadPixels();
-  // Frames drawn so far.
+  // Frames drawn so far; world sprites drawn and seconds spent in the last RenderFrame.
   std::uint64_t framesDrawn() const { return framesDrawn_; }
+  int spritesDrawn() const { return spritesDrawn_; }
+  double lastDrawSeconds() const { return lastDrawSeconds_; }
 
   // Drawing, in view pixels. The angle is in degrees clockwise on the screen, about the pivot:
   // a point of dst in view pixels relative to dst's top-left corner (its centre when null).
@@ -116,6 +127,13 @@ class Renderer {
                           Color tint, SDL_RendererFlip flip, float angle, const Vec2* pivot);
   void DrawSpriteFlipped(const Sprite& sprite, const ViewRect& dst, Color tint,
                          SDL_RendererFlip flip, float angle, const Vec2* pivot);
+  // Part of a sprite's frame (texels from its top-left corner) stretched over dst; the parts
+  // of a cropped frame that hold no texture stay clear.
+  void DrawSpritePart(const Sprite& sprite, const SDL_Rect& part, const ViewRect& dst, Color tint,
+                      SDL_RendererFlip flip, float angle, const Vec2* pivot);
+  // A texture copied texel for output pixel, its top-left corner at a view point (rounded to
+  // the output's pixels): text rasterised at the output's resolution.
+  void DrawTextureUnscaled(SDL_Texture* texture, Vec2 topLeft, int width, int height, Color tint);
   void FillRect(const ViewRect& rect, Color color);
   // Triangles (three vertices each, or by indices into vertices); texture may be null for
   // plain colour.
@@ -132,29 +150,46 @@ class Renderer {
   void RemoveOverlay(int handle);
 
  private:
-  Renderer(SDL_Renderer* renderer, SDL_Surface* target, bool software);
+  Renderer(SdlPtr<SDL_Renderer> renderer, SdlPtr<SDL_Surface> target, bool software);
   struct Overlay {
     int handle;
     OverlayFn fn;
+  };
+  // How view pixels map to the pixels being drawn: those of the view texture or the output's.
+  struct Space {
+    float scale = 1;
+    float x = 0;
+    float y = 0;
   };
 
   void CopyTexture(SDL_Texture* texture, const SDL_Rect* src, const ViewRect& dst, Color tint,
                    SDL_RendererFlip flip, float angle, const Vec2* pivot);
   SDL_FRect ToOutput(const ViewRect& r) const;
   SDL_FRect ToOutputSnapped(const ViewRect& r) const;
+  Space OutputSpace() const;
   void ApplyClip();
+  bool BeginView();
+  void ShowView();
+  void FillOpaque(const SDL_Rect& rect, Color color);
   void DrawWorld();
   void DrawOverlays();
 
   std::uint64_t id_;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Surface* target_ = nullptr;  // the off-screen surface, owned; null over a window
+  // Declared in the order they go: the surface outlives the renderer drawing into it, the
+  // renderer outlives its textures.
+  SdlPtr<SDL_Surface> target_;  // the off-screen surface; null over a window
+  SdlPtr<SDL_Renderer> renderer_;
+  SdlPtr<SDL_Texture> view_;  // the world at view size
+  bool viewFailed_ = false;
   bool software_ = false;
   int outputWidth_ = 0;
   int outputHeight_ = 0;
   float scale_ = 1;
   SDL_FRect viewport_{};
+  Space space_;
   std::uint64_t framesDrawn_ = 0;
+  int spritesDrawn_ = 0;
+  double lastDrawSeconds_ = 0;
 
   std::unique_ptr<SpriteLibrary> sprites_;
   std::uint64_t spritesEpoch_ = 0;

@@ -1,13 +1,12 @@
 #include "engine/render/SpriteLibrary.h"
 
-#include <SDL_image.h>
-
 #include <fstream>
 #include <locale>
 #include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/render/SpriteFrames.h"
 
 namespace eng {
 namespace {
@@ -21,28 +20,28 @@ bool StartsWith(const std::string& s, const std::string& prefix) {
 
 }  // namespace
 
-SpriteLibrary::~SpriteLibrary() {
-  Clear();
-}
-
 void SpriteLibrary::Clear() {
-  for (auto& [name, sprite] : sprites_) {
-    if (!sprite->placeholder) SDL_DestroyTexture(sprite->texture);
-  }
-  sprites_.clear();
-  if (placeholder_) SDL_DestroyTexture(placeholder_);
-  placeholder_ = nullptr;
+  entries_.clear();
+  placeholder_.reset();
   pivots_.clear();
   pivotsLoaded_ = false;
+  decoder_.Clear();
+  SpriteFrames::Forget();
 }
 
 const Sprite* SpriteLibrary::Get(const std::string& name) {
   if (name.empty()) return nullptr;
-  auto it = sprites_.find(name);
-  if (it != sprites_.end()) return it->second.get();
-  auto sprite = Load(name);
-  if (!sprite) sprite = MakePlaceholder(name);
-  return sprites_.emplace(name, std::move(sprite)).first->second.get();
+  auto it = entries_.find(name);
+  if (it != entries_.end()) return &it->second->sprite;
+  auto entry = Load(name);
+  if (!entry) entry = MakePlaceholder(name);
+  return &entries_.emplace(name, std::move(entry)).first->second->sprite;
+}
+
+void SpriteLibrary::Prefetch(const std::string& name) {
+  if (name.empty() || entries_.count(name) || decoder_.requested(name)) return;
+  // A missing file is left for Get to report when the sprite is drawn.
+  if (auto file = Resources::Find(name, {".png"})) decoder_.Request(name, *file);
 }
 
 bool SpriteLibrary::ParsePivotLine(const std::string& line, std::string& name, Vec2& pivot) {
@@ -83,7 +82,7 @@ Vec2 SpriteLibrary::PivotOf(const std::string& name) const {
   return it == pivots_.end() ? Vec2{0.5f, 0.5f} : it->second;
 }
 
-std::unique_ptr<Sprite> SpriteLibrary::Load(const std::string& name) {
+std::unique_ptr<SpriteLibrary::Entry> SpriteLibrary::Load(const std::string& name) {
   if (!pivotsLoaded_) LoadPivots();
   auto file = Resources::Find(name, {".png"});
   if (!file) {
@@ -92,69 +91,105 @@ std::unique_ptr<Sprite> SpriteLibrary::Load(const std::string& name) {
                "magenta box");
     return nullptr;
   }
-  SDL_Surface* surface = IMG_Load(file->string().c_str());
-  if (!surface) {
-    log::Error("sprite '" + name + "' cannot be read (" + IMG_GetError() +
+  PictureDecoder::Picture picture = decoder_.Take(name, *file);
+  if (!picture.surface) {
+    log::Error("sprite '" + name + "' cannot be read (" + picture.error +
                "); showing a magenta box");
     return nullptr;
   }
-  SDL_Texture* texture = CreateTexture(surface);
-  auto sprite = std::make_unique<Sprite>();
-  sprite->name = name;
-  sprite->width = surface->w;
-  sprite->height = surface->h;
-  SDL_FreeSurface(surface);
-  if (!texture) {
+  auto entry = std::make_unique<Entry>();
+  entry->texture.reset(SDL_CreateTextureFromSurface(renderer_, picture.surface.get()));
+  if (!entry->texture) {
     log::Error("sprite '" + name + "' has no texture (" + SDL_GetError() +
                "); showing a magenta box");
     return nullptr;
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(entry->texture.get(), SDL_BLENDMODE_BLEND);
   // The view is scaled by 1.5 at 1280 x 720: smooth scaling keeps ink lines even.
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  sprite->texture = texture;
-  sprite->pivot = PivotOf(name);
-  return sprite;
+  SDL_SetTextureScaleMode(entry->texture.get(), SDL_ScaleModeLinear);
+  Sprite& sprite = entry->sprite;
+  sprite.name = name;
+  sprite.texture = entry->texture.get();
+  sprite.width = picture.surface->w;
+  sprite.height = picture.surface->h;
+  sprite.area = {0, 0, sprite.width, sprite.height};
+  sprite.pivot = PivotOf(name);
+  PlaceInFrame(sprite);
+  return entry;
 }
 
-SDL_Texture* SpriteLibrary::CreateTexture(SDL_Surface* surface) {
-  // SDL's software renderer blends fastest from pictures already in its output's format.
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
-      surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
-      SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, converted);
-      SDL_FreeSurface(converted);
-      return texture;
-    }
+void SpriteLibrary::PlaceInFrame(Sprite& sprite) {
+  auto frame = SpriteFrames::Find(sprite.name);
+  if (!frame) return;
+  if (frame->pictureWidth != sprite.width || frame->pictureHeight != sprite.height) {
+    // The picture was replaced by one of another size: it is its whole frame now.
+    log::Error("sprite '" + sprite.name + "' is " + std::to_string(sprite.width) + " x " +
+               std::to_string(sprite.height) + ", not the size Sprites/frames.txt gives; " +
+               "drawn as a whole frame");
+    return;
   }
-  return SDL_CreateTextureFromSurface(renderer_, surface);
+  sprite.area = {frame->left, frame->top, sprite.width, sprite.height};
+  sprite.width = frame->width;
+  sprite.height = frame->height;
 }
 
-std::unique_ptr<Sprite> SpriteLibrary::MakePlaceholder(const std::string& name) {
-  auto sprite = std::make_unique<Sprite>();
-  sprite->name = name;
-  sprite->texture = PlaceholderTexture();
-  sprite->width = kPlaceholderSize;
-  sprite->height = kPlaceholderSize;
-  sprite->placeholder = true;
-  return sprite;
+SDL_Texture* SpriteLibrary::Mirrored(const Sprite& sprite) {
+  if (sprite.mirrored) return sprite.mirrored;
+  auto it = entries_.find(sprite.name);
+  if (it == entries_.end() || &it->second->sprite != &sprite || !sprite.texture) return nullptr;
+  Entry& entry = *it->second;
+  entry.mirrored = MakeMirror(sprite.texture, sprite.area.w, sprite.area.h);
+  entry.sprite.mirrored = entry.mirrored.get();
+  return sprite.mirrored;
+}
+
+SdlPtr<SDL_Texture> SpriteLibrary::MakeMirror(SDL_Texture* source, int width, int height) {
+  SdlPtr<SDL_Texture> mirror(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_TARGET, width, height));
+  if (!mirror) return nullptr;
+  // Copied, not blended, with no tint, into a texture of its own; the drawing target (and with
+  // it its clip) comes back as it was.
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, mirror.get()) != 0) return nullptr;
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(source, 255, 255, 255);
+  SDL_SetTextureAlphaMod(source, 255);
+  int copied =
+      SDL_RenderCopyEx(renderer_, source, nullptr, nullptr, 0, nullptr, SDL_FLIP_HORIZONTAL);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, previous);
+  if (copied != 0) return nullptr;
+  SDL_SetTextureBlendMode(mirror.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(mirror.get(), SDL_ScaleModeLinear);
+  return mirror;
+}
+
+std::unique_ptr<SpriteLibrary::Entry> SpriteLibrary::MakePlaceholder(const std::string& name) {
+  auto entry = std::make_unique<Entry>();
+  Sprite& sprite = entry->sprite;
+  sprite.name = name;
+  sprite.texture = PlaceholderTexture();
+  sprite.width = kPlaceholderSize;
+  sprite.height = kPlaceholderSize;
+  sprite.area = {0, 0, kPlaceholderSize, kPlaceholderSize};
+  sprite.placeholder = true;
+  return entry;
 }
 
 SDL_Texture* SpriteLibrary::PlaceholderTexture() {
-  if (placeholder_) return placeholder_;
+  if (placeholder_) return placeholder_.get();
   // Magenta in a dark frame: nothing the art uses, so it is spotted at once.
-  constexpr int n = 16;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_RGBA32);
+  constexpr int n = kPlaceholderSize;
+  constexpr int border = n / 16;
+  SdlPtr<SDL_Surface> s(SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_RGBA32));
   if (!s) return nullptr;
   Uint32 magenta = SDL_MapRGBA(s->format, 255, 0, 255, 255);
   Uint32 dark = SDL_MapRGBA(s->format, 40, 0, 40, 255);
-  SDL_FillRect(s, nullptr, dark);
-  SDL_Rect inner{1, 1, n - 2, n - 2};
-  SDL_FillRect(s, &inner, magenta);
-  placeholder_ = SDL_CreateTextureFromSurface(renderer_, s);
-  SDL_FreeSurface(s);
-  return placeholder_;
+  SDL_FillRect(s.get(), nullptr, dark);
+  SDL_Rect inner{border, border, n - 2 * border, n - 2 * border};
+  SDL_FillRect(s.get(), &inner, magenta);
+  placeholder_.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
+  return placeholder_.get();
 }
 
 }  // namespace eng

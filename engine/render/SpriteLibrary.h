@@ -5,25 +5,30 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/core/Math.h"
+#include "engine/core/SdlPtr.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/Sprite.h"
 
 namespace eng {
 
 // The sprites one renderer has loaded, by resource name, with the pivots of
-// "Sprites/pivots.txt". A missing picture is logged once and stands in as a magenta box, so a
-// missing file is visible on screen and never a crash.
+// "Sprites/pivots.txt" and the frames of cropped pictures ("Sprites/frames.txt"). A missing
+// picture is logged once and stands in as a magenta box, so a missing file is visible on
+// screen and never a crash.
 class SpriteLibrary {
  public:
   explicit SpriteLibrary(SDL_Renderer* renderer) : renderer_(renderer) {}
-  ~SpriteLibrary();
   SpriteLibrary(const SpriteLibrary&) = delete;
   SpriteLibrary& operator=(const SpriteLibrary&) = delete;
 
   // nullptr only for an empty name.
   const Sprite* Get(const std::string& name);
+  // Starts decoding a sprite's picture on a worker thread, unless it is loaded or on its way.
+  void Prefetch(const std::string& name);
+  // The sprite's texture mirrored left to right, made on first use (nullptr when SDL cannot).
+  SDL_Texture* Mirrored(const Sprite& sprite);
   // Drops every loaded sprite and the pivots (read again on next use).
   void Clear();
 
@@ -33,18 +38,27 @@ class SpriteLibrary {
   static constexpr int kPlaceholderSize = 64;
 
  private:
+  // A sprite and the textures it shows.
+  struct Entry {
+    Sprite sprite;
+    SdlPtr<SDL_Texture> texture;
+    SdlPtr<SDL_Texture> mirrored;
+  };
+
   void LoadPivots();
   Vec2 PivotOf(const std::string& name) const;
-  std::unique_ptr<Sprite> Load(const std::string& name);
-  SDL_Texture* CreateTexture(SDL_Surface* surface);
-  std::unique_ptr<Sprite> MakePlaceholder(const std::string& name);
+  std::unique_ptr<Entry> Load(const std::string& name);
+  void PlaceInFrame(Sprite& sprite);
+  std::unique_ptr<Entry> MakePlaceholder(const std::string& name);
   SDL_Texture* PlaceholderTexture();
+  SdlPtr<SDL_Texture> MakeMirror(SDL_Texture* source, int width, int height);
 
   SDL_Renderer* renderer_;  // outlives the library
-  std::unordered_map<std::string, std::unique_ptr<Sprite>> sprites_;
+  std::unordered_map<std::string, std::unique_ptr<Entry>> entries_;
   std::unordered_map<std::string, Vec2> pivots_;
   bool pivotsLoaded_ = false;
-  SDL_Texture* placeholder_ = nullptr;
+  SdlPtr<SDL_Texture> placeholder_;
+  PictureDecoder decoder_;
 };
 
 }  // namespace eng

@@ -20,6 +20,11 @@ void SpriteRenderer::SetSpriteName(const std::string& name) {
   if (name == spriteName_) return;
   spriteName_ = name;
   spriteEpoch_ = 0;
+  if (isActiveAndEnabled()) Prefetch();
+}
+
+void SpriteRenderer::Prefetch() const {
+  if (Renderer* r = Renderer::Current()) r->PrefetchSprite(spriteName_);
 }
 
 void SpriteRenderer::setSortingLayerName(const std::string& name) {
@@ -53,6 +58,7 @@ int SpriteRenderer::sortingLayerIndex() const {
 }
 
 void SpriteRenderer::OnEnable() {
+  Prefetch();
   // Listed once; the system skips it while it is hidden and forgets it once destroyed.
   if (listed_) return;
   listed_ = true;

@@ -54,6 +54,9 @@ class SpriteRenderer : public Component, public SpriteTarget, public ColorTarget
   void OnEnable() override;
 
  private:
+  // Starts decoding the picture before its first draw.
+  void Prefetch() const;
+
   std::string spriteName_;
   Color color_ = Color::White();
   std::string layerName_ = kDefaultLayer;

@@ -89,18 +89,21 @@ void SpriteSystem::Collect() {
   });
 }
 
-void SpriteSystem::Draw(Renderer& renderer, const Camera& camera) {
+int SpriteSystem::Draw(Renderer& renderer, const Camera& camera) {
   Collect();
-  for (const Item& item : drawList_) DrawOne(renderer, camera, *item.sprite);
+  int drawn = 0;
+  for (const Item& item : drawList_) drawn += DrawOne(renderer, camera, *item.sprite);
+  return drawn;
 }
 
-void SpriteSystem::DrawOne(Renderer& renderer, const Camera& camera, const SpriteRenderer& sprite) {
+bool SpriteSystem::DrawOne(Renderer& renderer, const Camera& camera, const SpriteRenderer& sprite) {
   const Sprite* s = sprite.sprite();
-  if (!s) return;
+  if (!s) return false;
   Placement p = Place(sprite, *s, camera);
-  if (p.dst.w <= 0 || p.dst.h <= 0 || !MayShow(p)) return;
+  if (p.dst.w <= 0 || p.dst.h <= 0 || !MayShow(p)) return false;
   renderer.DrawSpriteFlipped(*s, p.dst, sprite.GetColor(),
                              p.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, p.angle, &p.pivot);
+  return true;
 }
 
 }  // namespace eng

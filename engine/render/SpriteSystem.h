@@ -21,8 +21,9 @@ class SpriteSystem : public System {
   void Clear() override { sprites_.clear(); }
   void Add(SpriteRenderer& sprite);
 
-  // Draws every visible sprite in drawing order (see SpriteRenderer).
-  void Draw(Renderer& renderer, const Camera& camera);
+  // Draws every visible sprite in drawing order (see SpriteRenderer); returns how many were
+  // on the view.
+  int Draw(Renderer& renderer, const Camera& camera);
   // Sprites listed now, shown or not.
   size_t count() const { return sprites_.size(); }
 
@@ -34,7 +35,7 @@ class SpriteSystem : public System {
     std::uint64_t creation;
   };
   void Collect();
-  void DrawOne(Renderer& renderer, const Camera& camera, const SpriteRenderer& sprite);
+  bool DrawOne(Renderer& renderer, const Camera& camera, const SpriteRenderer& sprite);
 
   std::vector<std::weak_ptr<SpriteRenderer>> sprites_;
   std::vector<Item> drawList_;  // kept between frames to spare allocations

@@ -79,6 +79,43 @@ std::vector<Vec2> FillGeometry::Triangles(FillMethod method, int origin, float a
   return out;
 }
 
+std::vector<Vec2> FillGeometry::ClipToBox(const std::vector<Vec2>& triangles, const Box& box) {
+  // Each triangle is cut by the box's four edges in turn (Sutherland-Hodgman), and what is
+  // left, a convex polygon, goes back as a fan.
+  struct Edge {
+    int axis;  // 0: x, 1: y
+    float at;
+    bool keepAbove;
+  };
+  const Edge edges[] = {
+      {0, box.min.x, true}, {0, box.max.x, false}, {1, box.min.y, true}, {1, box.max.y, false}};
+  auto coord = [](Vec2 p, int axis) { return axis == 0 ? p.x : p.y; };
+  auto inside = [&](Vec2 p, const Edge& e) {
+    return e.keepAbove ? coord(p, e.axis) >= e.at : coord(p, e.axis) <= e.at;
+  };
+  std::vector<Vec2> out;
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    std::vector<Vec2> poly{triangles[i], triangles[i + 1], triangles[i + 2]};
+    for (const Edge& e : edges) {
+      std::vector<Vec2> next;
+      for (size_t k = 0; k < poly.size(); ++k) {
+        Vec2 a = poly[k], b = poly[(k + 1) % poly.size()];
+        bool ina = inside(a, e), inb = inside(b, e);
+        if (ina) next.push_back(a);
+        if (ina != inb) {
+          float t = (e.at - coord(a, e.axis)) / (coord(b, e.axis) - coord(a, e.axis));
+          next.push_back(a + (b - a) * t);
+        }
+      }
+      poly = std::move(next);
+      if (poly.size() < 3) break;
+    }
+    for (size_t k = 1; k + 1 < poly.size(); ++k)
+      out.insert(out.end(), {poly[0], poly[k], poly[k + 1]});
+  }
+  return out;
+}
+
 float FillGeometry::Area(const std::vector<Vec2>& t) {
   float area = 0;
   for (size_t i = 0; i + 2 < t.size(); i += 3) {

@@ -28,6 +28,9 @@ class FillGeometry {
   // For every method: the shown area as triangles (three points each). Radial fills are a
   // fan around the centre bounded by the rectangle's edges.
   static std::vector<Vec2> Triangles(FillMethod method, int origin, float amount, bool clockwise);
+  // The parts of triangles inside a box, as triangles: the fill of a picture cropped to its
+  // drawing keeps to the texels it has.
+  static std::vector<Vec2> ClipToBox(const std::vector<Vec2>& triangles, const Box& box);
   // The area covered by triangles, as a fraction of the rectangle.
   static float Area(const std::vector<Vec2>& triangles);
 };

@@ -28,7 +28,7 @@ void Image::DrawContent(Renderer& renderer, Vec2 offset, const Color* effectColo
   Placement pl = CurrentPlacement();
   bool radial = fillMethod_ == FillMethod::Radial360 && fillAmount_ < 1;
   if (radial || (!sprite && pl.angle != 0)) {
-    DrawGeometry(renderer, pl, min, size, color, sprite ? sprite->texture : nullptr);
+    DrawGeometry(renderer, pl, min, size, color, sprite);
     return;
   }
   FillGeometry::Box box = FillGeometry::Crop(fillMethod_, fillOrigin_, fillAmount_);
@@ -46,21 +46,44 @@ void Image::DrawContent(Renderer& renderer, Vec2 offset, const Color* effectColo
                static_cast<int>(std::lround(shown.x * sprite->width)),
                static_cast<int>(std::lround(shown.y * sprite->height))};
   if (src.w <= 0 || src.h <= 0) return;
-  renderer.DrawTextureFlipped(sprite->texture, &src, q.rect, color, q.flip(), pl.angle, &q.pivot);
+  renderer.DrawSpritePart(*sprite, src, q.rect, color, q.flip(), pl.angle, &q.pivot);
 }
 
 void Image::DrawGeometry(Renderer& renderer, const Placement& pl, Vec2 rectMin, Vec2 rectSize,
-                         Color color, SDL_Texture* texture) {
+                         Color color, const Sprite* sprite) {
   std::vector<Vec2> tris =
       FillGeometry::Triangles(fillMethod_, fillOrigin_, fillAmount_, fillClockwise_);
+  // The texture of a cropped frame covers only its area (in 0 .. 1 of the frame, y up here).
+  FillGeometry::Box area{{0, 0}, {1, 1}};
+  if (sprite && sprite->cropped() && sprite->width > 0 && sprite->height > 0) {
+    const SDL_Rect& a = sprite->area;
+    float w = static_cast<float>(sprite->width), h = static_cast<float>(sprite->height);
+    area = {{a.x / w, 1 - (a.y + a.h) / h}, {(a.x + a.w) / w, 1 - a.y / h}};
+    tris = FillGeometry::ClipToBox(tris, area);
+  }
   if (tris.empty()) return;
+  Vec2 span = area.max - area.min;
   std::vector<ViewVertex> vertices;
   vertices.reserve(tris.size());
   for (Vec2 n : tris) {
     Vec2 local{rectMin.x + n.x * rectSize.x, rectMin.y + n.y * rectSize.y};
-    vertices.push_back({ToViewPoint(pl, local), color, {n.x, 1 - n.y}});
+    Vec2 uv{(n.x - area.min.x) / span.x, 1 - (n.y - area.min.y) / span.y};
+    vertices.push_back({ToViewPoint(pl, local), color, uv});
   }
-  renderer.DrawGeometry(vertices, texture);
+  renderer.DrawGeometry(vertices, sprite ? sprite->texture : nullptr);
+}
+
+void Image::SetSpriteName(const std::string& name) {
+  spriteName_ = name;
+  if (isActiveAndEnabled()) Prefetch();
+}
+
+void Image::OnEnable() {
+  Prefetch();
+}
+
+void Image::Prefetch() const {
+  if (Renderer* r = Renderer::Current()) r->PrefetchSprite(spriteName_);
 }
 
 }  // namespace eng

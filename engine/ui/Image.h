@@ -18,7 +18,7 @@ class Image : public Graphic, public SpriteTarget, public FillTarget {
   explicit Image(std::string spriteName) : spriteName_(std::move(spriteName)) {}
 
   // SpriteTarget: empty shows a plain rectangle.
-  void SetSpriteName(const std::string& name) override { spriteName_ = name; }
+  void SetSpriteName(const std::string& name) override;
   const std::string& GetSpriteName() const override { return spriteName_; }
 
   FillMethod fillMethod() const { return fillMethod_; }
@@ -37,10 +37,13 @@ class Image : public Graphic, public SpriteTarget, public FillTarget {
   void SetNativeSize();
 
   void DrawContent(Renderer& renderer, Vec2 offset, const Color* effectColor) override;
+  void OnEnable() override;
 
  private:
   void DrawGeometry(Renderer& renderer, const Placement& placement, Vec2 rectMin, Vec2 rectSize,
-                    Color color, SDL_Texture* texture);
+                    Color color, const Sprite* sprite);
+  // Starts decoding the picture before its first draw.
+  void Prefetch() const;
 
   std::string spriteName_;
   FillMethod fillMethod_ = FillMethod::None;

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrames.h"
 
 namespace eng {
 namespace {
@@ -58,6 +59,11 @@ bool SpriteSize::Lookup(const std::string& name, Vec2& size) {
   if (!FromPngHeader(header.data(), static_cast<size_t>(in.gcount()), size)) {
     ReportOnce(name, "is not a readable PNG");
     return false;
+  }
+  // A picture cropped to its drawing has the size of its whole frame, as the renderer says.
+  auto frame = SpriteFrames::Find(name);
+  if (frame && size.x == frame->pictureWidth && size.y == frame->pictureHeight) {
+    size = {static_cast<float>(frame->width), static_cast<float>(frame->height)};
   }
   return true;
 }

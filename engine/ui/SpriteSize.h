@@ -7,9 +7,10 @@
 
 namespace eng {
 
-// The size in texels of a sprite by resource name, for images shown at their native size. It
-// asks the current renderer when there is one, else reads the PNG file's header, so layouts
-// built without a window (headless runs, tests) still get the real sizes.
+// The size in texels of a sprite by resource name (its whole frame, for pictures cropped to
+// their drawing), for images shown at their native size. It asks the current renderer when
+// there is one, else reads the PNG file's header and the frames table, so layouts built
+// without a window (headless runs, tests) still get the real sizes.
 class SpriteSize {
  public:
   // False when the sprite cannot be found or read, with an error logged once per sprite.

@@ -65,6 +65,12 @@ TEST_F(RenderFixture, SpritesScaleWithTheOutput) {
   EXPECT_EQ(At(1158, 480), kBlackPx);
 }
 
+TEST_F(RenderFixture, TheViewIsOpaqueWhateverTheCameraSays) {
+  camera_->setBackgroundColor({0, 0, 1, 0.25f});
+  Draw();
+  EXPECT_EQ(At(427, 240), kBluePx);
+}
+
 TEST_F(RenderFixture, NothingIsDrawnIntoTheBars) {
   MakeRenderer(800, 600);
   // A sprite far taller than the view, and an overlay rectangle past its edges.

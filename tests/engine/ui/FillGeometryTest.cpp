@@ -103,3 +103,44 @@ TEST(FillGeometry, OutOfRangeAndNonNumberAmountsAreSafe) {
 }
 
 }  // namespace
+
+namespace {
+
+// Cropping a fill to a box keeps exactly the part inside it: for a radial fill from the top,
+// clockwise, over a quarter, the box of the top-right quarter holds all of it.
+TEST(FillGeometry, ClippingToABoxKeepsThePartInside) {
+  struct Case {
+    const char* name;
+    FillMethod method;
+    float amount;
+    FillGeometry::Box box;
+    float area;
+  };
+  const Case cases[] = {
+      {"whole square, middle box", FillMethod::None, 1, {{0.25f, 0.25f}, {0.75f, 0.5f}}, 0.125f},
+      {"box past the edges", FillMethod::None, 1, {{-1, 0.5f}, {2, 2}}, 0.5f},
+      {"half bar, box across its end", FillMethod::Horizontal, 0.5f, {{0.25f, 0}, {1, 1}}, 0.25f},
+      {"quarter sweep, its own quarter",
+       FillMethod::Radial360,
+       0.25f,
+       {{0.5f, 0.5f}, {1, 1}},
+       0.25f},
+      {"quarter sweep, the other side", FillMethod::Radial360, 0.25f, {{0, 0}, {0.5f, 1}}, 0},
+      {"eighth sweep, the top half", FillMethod::Radial360, 0.375f, {{0, 0.5f}, {1, 1}}, 0.25f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto tris = FillGeometry::Triangles(c.method, 2, c.amount, true);
+    auto clipped = FillGeometry::ClipToBox(tris, c.box);
+    EXPECT_EQ(clipped.size() % 3, 0u);
+    EXPECT_NEAR(FillGeometry::Area(clipped), c.area, 1e-5);
+    for (Vec2 p : clipped) {
+      EXPECT_GE(p.x, c.box.min.x - 1e-5f);
+      EXPECT_LE(p.x, c.box.max.x + 1e-5f);
+      EXPECT_GE(p.y, c.box.min.y - 1e-5f);
+      EXPECT_LE(p.y, c.box.max.y + 1e-5f);
+    }
+  }
+}
+
+}  // namespace

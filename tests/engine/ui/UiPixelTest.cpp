@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -234,6 +235,55 @@ TEST_F(UiPixelTest, CanvasesDrawBySortingOrder) {
   top.setSortingOrder(-10);
   Render();
   EXPECT_TRUE(IsWhite(At(100, 380)));
+}
+
+// A picture cropped to its drawing (a clear texel around it) shows on a canvas exactly as its
+// whole frame does, whole, half filled or swept.
+TEST_F(UiPixelTest, ACroppedPictureShowsAsItsWholeFrame) {
+  auto write = [&](const std::string& name, int w, int h, int x, int y) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+    SDL_Rect red{x, y, 20, 30};
+    SDL_Rect green{x + 20, y, 20, 30};
+    SDL_FillRect(s, &red, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_FillRect(s, &green, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+    IMG_SavePNG(s, (root_ / "Sprites/UI" / (name + ".png")).string().c_str());
+    SDL_FreeSurface(s);
+  };
+  write("whole", 80, 80, 30, 10);
+  write("cropped", 42, 32, 1, 1);
+  std::ofstream(root_ / "Sprites/frames.txt") << "Sprites/UI/cropped 80 80 29 9 42 32\n";
+  struct Case {
+    const char* name;
+    eng::FillMethod method;
+    int origin;
+    float amount;
+  };
+  const Case cases[] = {{"whole", eng::FillMethod::None, 0, 1},
+                        {"half bar", eng::FillMethod::Horizontal, 0, 0.7f},
+                        {"sweep from the top", eng::FillMethod::Radial360, 2, 0.6f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int red[2], green[2];
+    for (int i = 0; i < 2; ++i) {
+      eng::Image& icon = ImageAt("icon", {440, 240}, {160, 160});
+      icon.SetSpriteName(i == 0 ? "Sprites/UI/whole" : "Sprites/UI/cropped");
+      icon.setFillMethod(c.method);
+      icon.setFillOrigin(c.origin);
+      icon.SetFillAmount(c.amount);
+      Render();
+      red[i] = Count(360, 160, 520, 320, IsRed);
+      green[i] = Count(360, 160, 520, 320, IsGreen);
+      world().DestroyImmediate(icon.gameObject());
+    }
+    // The software renderer puts the corners of textured triangles on whole texels, so a
+    // sweep may show a texel more or less along its edge; quads are exact.
+    int slack = c.method == eng::FillMethod::Radial360 ? red[0] / 10 : 0;
+    EXPECT_GT(red[0], 100);
+    EXPECT_GT(green[0], 100);
+    EXPECT_NEAR(red[1], red[0], slack);
+    EXPECT_NEAR(green[1], green[0], slack);
+  }
 }
 
 TEST_F(UiPixelTest, TextMarkupRendersItsRedPartRed) {

@@ -1,0 +1,52 @@
+#include "engine/render/PictureDecoder.h"
+
+#include <SDL_image.h>
+
+#include <memory>
+
+#include "engine/core/WorkerPool.h"
+
+namespace eng {
+
+PictureDecoder::PictureDecoder() {
+  // SDL_image starts its PNG support lazily, which is not safe on several threads at once.
+  IMG_Init(IMG_INIT_PNG);
+}
+
+PictureDecoder::Picture PictureDecoder::Decode(const std::filesystem::path& file) {
+  Picture picture;
+  SdlPtr<SDL_Surface> loaded(IMG_Load(file.string().c_str()));
+  if (!loaded) {
+    picture.error = IMG_GetError();
+    return picture;
+  }
+  if (loaded->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    picture.surface = std::move(loaded);
+  } else {
+    picture.surface.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!picture.surface) picture.error = SDL_GetError();
+  }
+  return picture;
+}
+
+void PictureDecoder::Request(const std::string& name, const std::filesystem::path& file) {
+  if (pending_.count(name)) return;
+  auto task = std::make_shared<std::packaged_task<Picture()>>([file] { return Decode(file); });
+  pending_.emplace(name, task->get_future());
+  WorkerPool::Shared().Submit([task] { (*task)(); });
+}
+
+PictureDecoder::Picture PictureDecoder::Take(const std::string& name,
+                                             const std::filesystem::path& file) {
+  auto it = pending_.find(name);
+  if (it == pending_.end()) return Decode(file);
+  std::future<Picture> future = std::move(it->second);
+  pending_.erase(it);
+  try {
+    return future.get();
+  } catch (const std::future_error&) {
+    return Decode(file);  // the pool dropped the job (the program is ending)
+  }
+}
+
+}  // namespace eng

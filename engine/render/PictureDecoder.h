@@ -1,0 +1,44 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <future>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/SdlPtr.h"
+
+namespace eng {
+
+// PNG pictures decoded on worker threads ahead of their first draw, so decoding stays off the
+// frame: objects ask for their sprites as they are enabled, and the sprite library takes the
+// decoded picture when it first draws one (waiting for it if it is still being decoded).
+class PictureDecoder {
+ public:
+  struct Picture {
+    SdlPtr<SDL_Surface> surface;  // ARGB8888, the renderers' own format; null on failure
+    std::string error;
+  };
+
+  PictureDecoder();
+  PictureDecoder(const PictureDecoder&) = delete;
+  PictureDecoder& operator=(const PictureDecoder&) = delete;
+
+  // Starts decoding a file for a name, unless that name is already on its way.
+  void Request(const std::string& name, const std::filesystem::path& file);
+  bool requested(const std::string& name) const { return pending_.count(name) != 0; }
+  // The picture of a name: the one decoded ahead (waited for when still being decoded), or
+  // decoded now from the file when it was never requested.
+  Picture Take(const std::string& name, const std::filesystem::path& file);
+  // Forgets the pictures not taken.
+  void Clear() { pending_.clear(); }
+
+  // Decodes a file on the calling thread.
+  static Picture Decode(const std::filesystem::path& file);
+
+ private:
+  std::unordered_map<std::string, std::future<Picture>> pending_;
+};
+
+}  // namespace eng
