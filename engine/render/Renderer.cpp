@@ -26,6 +26,9 @@ std::uint64_t NextSerial() {
   return ++serial;
 }
 
+// Sizes closer than this to whole pixels are whole.
+constexpr float kWholePixel = 0.01f;
+
 Uint8 ToByte(float v) {
   if (!(v > 0)) return 0;  // NaN too
   return static_cast<Uint8>(std::lround(std::min(v, 1.0f) * 255.0f));
@@ -162,10 +165,18 @@ SDL_FRect Renderer::ToOutput(const ViewRect& r) const {
 
 SDL_FRect Renderer::ToOutputSnapped(const ViewRect& r) const {
   // Edges on whole pixels: neighbouring pictures (map segments, panel pieces) meet without
-  // gaps or overlaps, and a width of 99.99999 does not lose a column.
+  // gaps or overlaps. A size a hair off whole pixels (119.99999 from the transform's sums)
+  // stays whole, so the picture is a plain copy and not stretched by a pixel.
   SDL_FRect f = ToOutput(r);
-  float x0 = std::round(f.x), y0 = std::round(f.y);
-  return {x0, y0, std::round(f.x + f.w) - x0, std::round(f.y + f.h) - y0};
+  auto snap = [](float at, float size, float& start, float& length) {
+    start = std::round(at);
+    float whole = std::round(size);
+    length = std::fabs(size - whole) < kWholePixel ? whole : std::round(at + size) - start;
+  };
+  SDL_FRect out;
+  snap(f.x, f.w, out.x, out.w);
+  snap(f.y, f.h, out.y, out.h);
+  return out;
 }
 
 // ---- sprites ------------------------------------------------------------------------------
