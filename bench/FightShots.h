@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+// Draws the 20-enemy fight frame once through the engine and once through the twin of the
+// drawing path before the view target, writes both as PNG files in `folder` (fight_now.png,
+// fight_before.png, and fight_diff.png with the differences magnified) and prints how far they
+// differ. Returns the process status.
+int WriteFightScreenshots(const std::string& folder);
