@@ -56,20 +56,15 @@ SDL_Rect RoundedRect(const SDL_FRect& r) {
           static_cast<int>(std::lround(r.y + r.h)) - y0};
 }
 
-ViewRect Intersect(const ViewRect& a, const ViewRect& b) {
-  float x0 = std::max(a.x, b.x);
-  float y0 = std::max(a.y, b.y);
-  float x1 = std::min(a.x + a.w, b.x + b.w);
-  float y1 = std::min(a.y + a.h, b.y + b.h);
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
-SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
-  int x0 = std::max(a.x, b.x);
-  int y0 = std::max(a.y, b.y);
-  int x1 = std::min(a.x + a.w, b.x + b.w);
-  int y1 = std::min(a.y + a.h, b.y + b.h);
-  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+// The overlap of two rectangles of view pixels (ViewRect) or texels (SDL_Rect).
+template <class Rect>
+Rect Intersect(const Rect& a, const Rect& b) {
+  auto x0 = std::max(a.x, b.x);
+  auto y0 = std::max(a.y, b.y);
+  auto x1 = std::min(a.x + a.w, b.x + b.w);
+  auto y1 = std::min(a.y + a.h, b.y + b.h);
+  using T = decltype(x0);
+  return {x0, y0, std::max(T{}, x1 - x0), std::max(T{}, y1 - y0)};
 }
 
 bool IsSoftware(SDL_Renderer* renderer) {

@@ -1,7 +1,6 @@
 #include "engine/render/SpriteFrames.h"
 
 #include <filesystem>
-#include <fstream>
 #include <locale>
 #include <mutex>
 #include <sstream>
@@ -10,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/render/TableLines.h"
 
 namespace eng {
 namespace {
@@ -38,25 +38,18 @@ void Load(Table& table) {
   table.loaded = true;
   table.root = Resources::Root();
   table.frames.clear();
-  auto file = Resources::Find(kFramesFile, {".txt"});
-  if (!file) return;  // nothing is cropped
-  std::ifstream in(*file);
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    size_t first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos || line[first] == '#') continue;
+  // Without the table nothing is cropped.
+  ForEachTableLine(kFramesFile, [&table](const std::string& line, int number) {
     std::string name;
     SpriteFrames::Frame frame;
     if (!SpriteFrames::ParseLine(line, name, frame)) {
       log::Error("Sprites/frames.txt line " + std::to_string(number) +
                  ": expected '<name> <frame w> <frame h> <left> <top> <w> <h>' inside the "
                  "frame; line skipped");
-      continue;
+      return;
     }
     table.frames[name] = frame;
-  }
+  });
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "engine/render/SpriteLibrary.h"
 
-#include <fstream>
 #include <locale>
 #include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/SpriteFrames.h"
+#include "engine/render/TableLines.h"
 
 namespace eng {
 namespace {
@@ -53,24 +53,17 @@ bool SpriteLibrary::ParsePivotLine(const std::string& line, std::string& name, V
 
 void SpriteLibrary::LoadPivots() {
   pivotsLoaded_ = true;
-  auto file = Resources::Find(kPivotFile, {".txt"});
-  if (!file) return;  // every sprite is centred
-  std::ifstream in(*file);
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    size_t first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos || line[first] == '#') continue;
+  // Without the table every sprite is centred.
+  ForEachTableLine(kPivotFile, [this](const std::string& line, int number) {
     std::string name;
     Vec2 pivot;
     if (!ParsePivotLine(line, name, pivot)) {
       log::Error("Sprites/pivots.txt line " + std::to_string(number) +
                  ": expected '<name> <px> <py>'; line skipped");
-      continue;
+      return;
     }
     pivots_[name] = pivot;
-  }
+  });
 }
 
 Vec2 SpriteLibrary::PivotOf(const std::string& name) const {
