@@ -144,6 +144,28 @@ const std::string& Animator::tag() const {
   return s ? s->tag : Empty();
 }
 
+bool Animator::CurrentStateTests(std::string_view parameter) const {
+  const AnimState* s = state();
+  if (!s) return false;
+  const int param = controller_->FindParam(parameter);
+  if (param < 0) return false;
+  auto tests = [&](const AnimTransition& t) {
+    for (const AnimCondition& c : t.conditions) {
+      if (c.param == param) return true;
+    }
+    return false;
+  };
+  const std::vector<AnimTransition>& all = controller_->transitions;
+  for (int i : controller_->anyStateTransitions) {
+    if (all[i].to == state_ && !all[i].canTransitionToSelf) continue;
+    if (tests(all[i])) return true;
+  }
+  for (int i : s->transitions) {
+    if (tests(all[i])) return true;
+  }
+  return false;
+}
+
 float Animator::currentClipLength() const {
   const AnimState* s = state();
   return s ? s->clip->length : 0;

@@ -53,6 +53,9 @@ class Animator : public Component {
   bool IsName(std::string_view name) const;
   bool IsTag(std::string_view tag) const;
   const std::string& tag() const;
+  // Whether a transition the current state may take (its own, or one from any state) tests
+  // the parameter: a trigger that no such transition tests would wait, set, for a later state.
+  bool CurrentStateTests(std::string_view parameter) const;
   // Passes of the current state's clip since it was entered: 0.5 halfway through the first
   // pass; it grows past 1 (looping clips start over, the others hold their last frame).
   float normalizedTime() const { return static_cast<float>(normalizedTime_); }

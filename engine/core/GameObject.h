@@ -97,6 +97,13 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     CollectInChildren<T>(out, includeInactive);
     return out;
   }
+  // The component of the descendant at a slash path ("mask", "bars/hp"); nullptr when there is
+  // no such descendant or it has none.
+  template <class T>
+  T* GetComponentAt(std::string_view path) const {
+    Transform* at = transform_.Find(path);
+    return at ? at->gameObject().GetComponent<T>() : nullptr;
+  }
   template <class T>
   T* GetComponentInParent() const {
     for (const Transform* t = &transform_; t; t = t->parent()) {

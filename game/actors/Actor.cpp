@@ -1,6 +1,7 @@
 #include "game/actors/Actor.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -230,22 +231,45 @@ void Actor::GetUp() {
 // ---- hits ----
 
 void Actor::TakeDamage(eng::GameObject& attacker, int val) {
-  if (!canDamage) return;
+  bool big = false;
+  bool landed = ApplyDamage(attacker, val, big);
+  LogHit(attacker, val, big, landed);
+}
+
+bool Actor::ApplyDamage(eng::GameObject& attacker, int val, bool& big) {
+  if (!canDamage) return false;
   LookAt(attacker.transform().position());
   if (IsCurrentActorState(ActorAnimaState::BigDamage)) {
     // A normal hit on a fighter in its first arc juggles it; later in the flight it is lost.
-    if (_fallCount == 0) TakeBigDamage(attacker, val);
-    return;
+    if (_fallCount != 0) return false;
+    big = true;
+    return ApplyBigDamage(attacker, val);
   }
   OnTakeDamage(attacker, val);
   if (!IsCurrentActorState(ActorAnimaState::Skill) && !IsCurrentActorState(ActorAnimaState::Attack))
     PlayDamageTween(kFlinchDistance);
+  return true;
+}
+
+// One line per blow that reaches a fighter: who hit whom, for how much, whether it knocked up
+// and whether the hit gate let it land.
+void Actor::LogHit(const eng::GameObject& attacker, int val, bool big, bool landed) const {
+  eng::log::Event("hit", {{"attacker", attacker.name()},
+                          {"victim", gameObject().name()},
+                          {"value", std::to_string(val)},
+                          {"big", big ? "1" : "0"},
+                          {"landed", landed ? "1" : "0"}});
 }
 
 void Actor::TakeBigDamage(eng::GameObject& attacker, int val) {
-  if (!canDamage || !_animator) return;
+  LogHit(attacker, val, true, ApplyBigDamage(attacker, val));
+}
+
+bool Actor::ApplyBigDamage(eng::GameObject& attacker, int val) {
+  if (!canDamage || !_animator) return false;
   LookAt(attacker.transform().position());
   OnTakeBigDamage(attacker, val);
+  return true;
 }
 
 void Actor::OnTakeDamage(eng::GameObject& /*attacker*/, int /*val*/) {}

@@ -55,7 +55,7 @@ class Actor : public eng::Component {
   void LookAt(eng::Vec3 p);
   void LookAt(eng::Vec2 p);
 
-  // Hits. Only the hit gate (canDamage) refuses them.
+  // Hits. Only the hit gate (canDamage) refuses them. Each one is logged as a "hit" event.
   void TakeDamage(eng::GameObject& attacker, int val);
   void TakeBigDamage(eng::GameObject& attacker, int val);
   // Blinks the body grey for endureCount halves of 0.2 s, then restores the creation colour.
@@ -141,6 +141,11 @@ class Actor : public eng::Component {
   void Land();
   bool isOrginHeight() const;
   void SetFallCount(int n);
+  // The hit reactions; true when the hit gate let the blow land. `big` tells a normal hit
+  // turned into a juggle.
+  bool ApplyDamage(eng::GameObject& attacker, int val, bool& big);
+  bool ApplyBigDamage(eng::GameObject& attacker, int val);
+  void LogHit(const eng::GameObject& attacker, int val, bool big, bool landed) const;
   void OnSlideComplete();
   void RegisterAnimationEvents();
 };

@@ -31,6 +31,7 @@ enum class PlayPart {
   HudHidden = 290,        // the HUD waits for the level controller (ui)
   Config = 300,           // "MyConfig" (common, made by level)
   HeroRecord = 310,       // "HeroInfoManager" (level)
+  SkillCatalogue = 315,   // "SkillManager": the hero's stats and skill buttons read it (ui)
   Spawner = 320,          // "SpawnManager" with the object pool (level)
   Items = 325,            // "ItemManager" with the potions a cask holds (items)
   Registry = 330,         // "CharacterManager" (level)

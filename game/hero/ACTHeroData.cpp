@@ -40,6 +40,7 @@ void ACTHeroData::Start() {
   heroInfo = manager->GetHeroInfo();
   LoadSkillCosts();
   SetStartInfo(heroInfo, true);
+  infoLoaded_ = true;
   EventOnInitInfoComplete.Raise(this, "OnInitInfoComplete");
 }
 
@@ -135,6 +136,7 @@ void ACTHeroData::Relive() {
   _hp = static_cast<float>(heroInfo->startHp);
   _mp = static_cast<float>(heroInfo->startMp);
   UpdateBarShow();
+  RaiseMPChanged();
 }
 
 eng::Vec3 ACTHeroData::m_Pivot() const {

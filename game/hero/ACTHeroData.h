@@ -9,6 +9,7 @@
 #include "engine/core/Multicast.h"
 #include "engine/core/Ref.h"
 #include "game/common/HeroInfo.h"
+#include "game/hero/HeroSkillRecords.h"
 #include "game/level/LevelHeroStats.h"
 
 namespace wf {
@@ -23,9 +24,9 @@ class DisplayBlood;
 class ACTHeroData : public eng::Component, public LevelHeroStats {
  public:
   // The skill ids of the catalogue, in skill button order.
-  static constexpr int kSkill1Id = 2001;
-  static constexpr int kSkill2Id = 2002;
-  static constexpr int kSkill3Id = 2003;
+  static constexpr int kSkill1Id = HeroSkillRecords::kSkill1Id;
+  static constexpr int kSkill2Id = HeroSkillRecords::kSkill2Id;
+  static constexpr int kSkill3Id = HeroSkillRecords::kSkill3Id;
   static constexpr const char* kDisplayBloodPath = "Canvas/UI/DisplayBlood";
   // Floating numbers of a hit start this high above the hero's feet.
   static constexpr float kCostTextRise = 0.5f;
@@ -49,7 +50,8 @@ class ACTHeroData : public eng::Component, public LevelHeroStats {
   int GetMP() const { return static_cast<int>(_mp); }
   void PlusAtkDis(float plus_dis, float plus_dis_y);
   void ResetAtkDis();
-  // Back to full HP and MP; the MP event is not raised.
+  // Back to full HP and MP. The MP event follows, so skill buttons frozen by a lack of MP
+  // come back with it.
   void Relive();
   // Where attack reach is measured from.
   eng::Vec3 m_Pivot() const;
@@ -89,6 +91,8 @@ class ACTHeroData : public eng::Component, public LevelHeroStats {
   // Read access for the HUD and tests.
   float hp() const { return _hp; }
   float mp() const { return _mp; }
+  // Whether the stats were loaded (EventOnInitInfoComplete was raised).
+  bool infoLoaded() const { return infoLoaded_; }
 
  private:
   void LoadSkillCosts();
@@ -102,6 +106,7 @@ class ACTHeroData : public eng::Component, public LevelHeroStats {
   eng::Ref<ACTHero> hero;
   float _hp = 0;
   float _mp = 0;
+  bool infoLoaded_ = false;
 };
 
 }  // namespace wf

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "game/common/PlayHud.h"
 #include "game/common/PlayParts.h"
+#include "game/hero/CombatButtons.h"
 #include "game/hero/DisplayBlood.h"
 #include "game/hero/PlayJoystick.h"
 #include "game/hero/UIHeroBarManager.h"
@@ -30,6 +31,7 @@ const bool registered = PlayParts::Register(PlayPart::HeroHud, "hero HUD", Build
 PlayJoystick& HeroHud::Build(eng::Transform& canvas, eng::Transform& ui, eng::Transform& fight) {
   Place(DisplayBlood::kTemplate, ui).transform().SetAsFirstSibling();
   Place(UIHeroBarManager::kTemplate, fight);
+  CombatButtons::Build(fight);
   PlayJoystick& joystick = PlayJoystick::Create(canvas);
   // Drawn under the whole HUD: a panel or button over it takes the touch.
   joystick.transform().SetAsFirstSibling();

@@ -13,12 +13,6 @@
 namespace wf {
 namespace {
 
-template <class T>
-T* ChildComponent(eng::Transform& parent, const char* name) {
-  eng::Transform* child = parent.Find(name);
-  return child ? child->gameObject().GetComponent<T>() : nullptr;
-}
-
 std::string PlainNumber(float value) {
   // HP and MP are whole numbers; anything else still reads as a short decimal.
   if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e9f)
@@ -32,10 +26,10 @@ std::string PlainNumber(float value) {
 
 void UIHeroBarManager::Awake() {
   _Instance = this;
-  hp_bar = ChildComponent<eng::Image>(transform(), "hp");
-  mp_bar = ChildComponent<eng::Image>(transform(), "mp");
-  hp_text = ChildComponent<eng::Text>(transform(), "hp_text");
-  mp_text = ChildComponent<eng::Text>(transform(), "mp_text");
+  hp_bar = gameObject().GetComponentAt<eng::Image>("hp");
+  mp_bar = gameObject().GetComponentAt<eng::Image>("mp");
+  hp_text = gameObject().GetComponentAt<eng::Text>("hp_text");
+  mp_text = gameObject().GetComponentAt<eng::Text>("mp_text");
 }
 
 std::string UIHeroBarManager::BarText(float value, int maximum) {

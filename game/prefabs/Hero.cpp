@@ -1,12 +1,11 @@
 // The hero's templates. "Prefabs/Role/Hero": Feng with his body, shadow, attack point and
-// colliders, his actor, vital stats and sound, and the whirlwind's hit volume that the skill-2
-// clip switches on and off. His HUD: "Prefabs/UI/HeroBars" (portrait, HP and MP bars) and
+// colliders, his actor, attacks, vital stats and sound, and the whirlwind's hit volume that the
+// skill-2 clip switches on and off. His HUD: "Prefabs/UI/HeroBars" (portrait, HP and MP bars) and
 // "Prefabs/UI/DisplayBlood" (the red flash over the whole screen).
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Prefabs.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -14,9 +13,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/actors/MyShadow.h"
+#include "game/actors/QuilmAnimation.h"
 #include "game/actors/SkillEffect.h"
 #include "game/actors/Tags.h"
 #include "game/hero/ACTHero.h"
+#include "game/hero/ACTHeroAttack.h"
 #include "game/hero/ACTHeroData.h"
 #include "game/hero/ACTHeroSound.h"
 #include "game/hero/DisplayBlood.h"
@@ -38,10 +39,16 @@ constexpr eng::Vec2 kFootSize{0.6f, 0.2f};
 constexpr eng::Vec2 kPickSize{0.9f, 0.4f};
 // Where thrown skill volumes start: ahead of the chest (mirrored with the hero).
 constexpr eng::Vec3 kAtkPos{0.7f, 0.9f, 0};
-// The whirlwind sweeps all round the hero at waist height.
-constexpr float kWhirlwindRadius = 1.3f;
-constexpr eng::Vec2 kWhirlwindCentre{0, 0.7f};
+// The whirlwind sweeps all round the hero: it touches the foot collider (0.2 tall) of whoever
+// stands within 1.4 along the strip and less than 0.8 in depth.
+constexpr eng::Vec2 kWhirlwindSize{2.8f, 1.4f};
+constexpr eng::Vec2 kWhirlwindCentre{0, 0.1f};
+constexpr const char* kWhirlwindFrames = "Sprites/Effects/skill2002_";
+constexpr int kWhirlwindFrameCount = 4;
+constexpr float kWhirlwindFps = 16;
 constexpr int kShadowOrder = -100;
+// Effects draw over every fighter.
+constexpr int kEffectOrder = 300;
 
 void AddTrigger(eng::GameObject& part, eng::Vec2 size, eng::Vec2 offset) {
   auto& collider = part.AddComponent<eng::BoxCollider2D>();
@@ -56,16 +63,22 @@ eng::GameObject& AddPart(eng::GameObject& root, const char* name, const char* ta
   return part;
 }
 
+// The skill-2 volume and its spinning wind, shown while the skill-2 clip switches it on.
 void BuildWhirlwind(eng::GameObject& root) {
   auto& volume = AddPart(root, "skill2Effect", Tags::HeroEffect);
-  auto& circle = volume.AddComponent<eng::CircleCollider2D>();
-  circle.setRadius(kWhirlwindRadius);
-  circle.setOffset(kWhirlwindCentre);
-  circle.setIsTrigger(true);
+  AddTrigger(volume, kWhirlwindSize, kWhirlwindCentre);
   auto& effect = volume.AddComponent<SkillEffect>();
-  effect.obseverObject = ObseverObject::Enemy;
+  effect.obseverObject = ObseverObject::EnemyLeg;
   effect.type = EffectType::Static;
   effect.useDestroy = false;  // part of the hero: only the clip switches it
+  auto& wind = volume.AddComponent<eng::SpriteRenderer>(std::string(kWhirlwindFrames) + "0");
+  wind.setSortingOrder(kEffectOrder);
+  auto& spin = volume.AddComponent<QuilmAnimation>();
+  spin.sr = &wind;
+  for (int i = 0; i < kWhirlwindFrameCount; ++i)
+    spin.sprites.push_back(kWhirlwindFrames + std::to_string(i));
+  spin.speed = kWhirlwindFps;
+  spin.useDestroy = false;
   volume.SetActive(false);
 }
 
@@ -90,9 +103,10 @@ void BuildHero(eng::GameObject& root) {
   AddPart(root, "atkPos", nullptr).transform().setLocalPosition(kAtkPos);
   BuildWhirlwind(root);
 
-  // The attack component, when it joins, goes before the stats: it must hear the stats'
-  // "loaded" event, which they raise when first started.
+  // The attack component goes before the stats: it hears the stats' "loaded" event, which
+  // they raise when first started (and binds at once if it comes later).
   root.AddComponent<ACTHero>();
+  root.AddComponent<ACTHeroAttack>();
   root.AddComponent<ACTHeroData>();
   root.AddComponent<ACTHeroSound>().UseDefaultClips();
 }

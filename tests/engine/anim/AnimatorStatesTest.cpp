@@ -40,6 +40,22 @@ TEST_F(AnimatorStates, AnUnusedTriggerWaitsUntilAStateUsesItOrItIsReset) {
   }
 }
 
+TEST_F(AnimatorStates, TellsWhetherTheCurrentStateCanTakeAParameter) {
+  eng::Animator& a = Make("anim/test_fighter");
+  EXPECT_TRUE(a.CurrentStateTests("dodge"));
+  EXPECT_TRUE(a.CurrentStateTests("damage")) << "from any state";
+  a.SetInteger("atk", 1);
+  Frames(1);
+  ASSERT_TRUE(a.IsName("atk1"));
+  EXPECT_FALSE(a.CurrentStateTests("dodge"));
+  EXPECT_TRUE(a.CurrentStateTests("atk"));
+  a.SetTrigger("damage");
+  Frames(1);
+  ASSERT_TRUE(a.IsName("hurt"));
+  EXPECT_FALSE(a.CurrentStateTests("damage")) << "the way from any state does not restart it";
+  EXPECT_FALSE(a.CurrentStateTests("no such parameter"));
+}
+
 // What another component sees: the current state, not the one a parameter will lead to.
 class Watcher : public eng::Component {
  public:

@@ -59,4 +59,18 @@ TEST_F(Transforms, ChildrenKeepTheirOrder) {
   EXPECT_EQ(p.transform().childCount(), 2);
 }
 
+// Something to find on a child.
+class Marker : public eng::Component {};
+
+TEST_F(Transforms, AComponentIsFoundOnTheDescendantAtAPath) {
+  auto& root = eng::GameObject::Create("button");
+  auto& mask = eng::GameObject::Create("mask", &root.transform());
+  auto& deep = eng::GameObject::Create("ring", &mask.transform());
+  Marker& marker = deep.AddComponent<Marker>();
+  EXPECT_EQ(root.GetComponentAt<Marker>("mask/ring"), &marker);
+  EXPECT_EQ(root.GetComponentAt<Marker>("mask"), nullptr) << "the child has none";
+  EXPECT_EQ(root.GetComponentAt<Marker>("ring"), nullptr) << "not a direct path";
+  EXPECT_EQ(root.GetComponentAt<Marker>("nothing"), nullptr);
+}
+
 }  // namespace

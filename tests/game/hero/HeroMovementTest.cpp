@@ -213,8 +213,8 @@ TEST_F(HeroMovementTest, DeathLaunchesTheHeroAndTheReviveStandsItAtTheViewsLeftE
   std::vector<int> mpHeard;
   eng::Subscription heardMP = Data().AddChanageMPHandle([&](int mp) { mpHeard.push_back(mp); });
   GameManager::Instance()->OnReliveClick();
-  // Full again, but the skill buttons hear of MP only at its next change.
-  EXPECT_TRUE(mpHeard.empty());
+  // Full again, and the skill buttons hear of it at once.
+  EXPECT_EQ(mpHeard, std::vector<int>{100});
   ACTHeroData::RemoveChanageMPHandle(heardMP);
   const float left = MainCamera::Instance()->currentPosLeftPointX();
   EXPECT_FLOAT_EQ(HeroPos().x, left);
