@@ -1,9 +1,12 @@
 #include "game/host/DesktopHostBridge.h"
 
+#include "game/host/desktop/DesktopHost.h"
+
 namespace wf {
 
 bool DesktopHostBridge::CallActivityMethod(const std::string& methodName, int /*arg*/) {
   received_.push_back(methodName);
+  if (answers_) DesktopHost::Receive(methodName);
   return true;
 }
 

@@ -7,16 +7,20 @@
 
 namespace wf {
 
-// The desktop stand-in for the host application: it keeps the messages it was given, in order,
-// so tests and tools can see what the host would have received. It never answers by itself;
-// the host's answers come from the input script's `host OBJECT METHOD ARG` lines.
+// The host bridge of the desktop build: it keeps the messages it was given, in order, so tests
+// and tools can see what the host received, and hands each one to the desktop host
+// (DesktopHost), which answers as the Android host would. A bridge made with answers off only
+// keeps the messages.
 class DesktopHostBridge : public HostBridge {
  public:
+  explicit DesktopHostBridge(bool answers = true) : answers_(answers) {}
+
   bool CallActivityMethod(const std::string& methodName, int arg) override;
 
   const std::vector<std::string>& received() const { return received_; }
 
  private:
+  bool answers_;
   std::vector<std::string> received_;
 };
 
