@@ -3,11 +3,17 @@
 #include "engine/core/Scenes.h"
 #include "game/common/GameLayers.h"
 #include "game/common/GameSetting.h"
+#include "game/scenes/MenuScenes.h"
+#include "game/ui/StartScene.h"
 
 namespace app {
 
 bool StartGame(const Options& options, std::string& error) {
   wf::GameLayers::Define();
+  // The main menu sets test mode from its own setting on every visit; a run that starts in
+  // another scene has it from the start too.
+  wf::StartScene::sceneIsTest = options.testMode;
+  wf::GameSetting::isTest = options.testMode;
   if (!options.scene.empty()) {
     int id = eng::Scenes::IdOf(options.scene);
     if (id < 0) {
@@ -26,7 +32,7 @@ bool StartGame(const Options& options, std::string& error) {
     eng::Scenes::Load(wf::GameSetting::level_play);
     return true;
   }
-  int opening = eng::Scenes::IdOf("splash");
+  int opening = eng::Scenes::IdOf(wf::kSplashSceneName);
   if (opening < 0) opening = eng::Scenes::IdOf("0");
   if (opening >= 0) eng::Scenes::Load(opening);
   return true;

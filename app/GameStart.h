@@ -7,7 +7,8 @@
 namespace app {
 
 // Puts the game into its first scene: the one named by --scene, the play scene of --level, or
-// the game's own opening. Returns false (with the reason in error) when the scene is unknown.
+// the game's own opening, in the test mode of --test-mode. Returns false (with the reason in
+// error) when the scene is unknown.
 bool StartGame(const Options& options, std::string& error);
 
 }  // namespace app

@@ -43,7 +43,9 @@ std::string HelpText() {
          "  --level N            start in the play scene of level N\n"
          "  --script FILE        play a timed input script\n"
          "  --log FILE           write the event log to FILE (default: standard error)\n"
-         "  --screenshot FILE    save the last frame as PNG\n";
+         "  --screenshot FILE    save the last frame as PNG\n"
+         "  --test-mode          the game's test mode: a label on the main menu, no messages to\n"
+         "                       the host application, the revive video simulated\n";
 }
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -79,6 +81,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
       o.logFile = value();
     } else if (arg == "--screenshot") {
       o.screenshotFile = value();
+    } else if (arg == "--test-mode") {
+      o.testMode = true;
     } else {
       throw OptionsError{"unknown option '" + arg + "' (see --help)"};
     }

@@ -20,6 +20,8 @@ struct Options {
   std::string scriptFile;
   std::string logFile;
   std::string screenshotFile;
+  // The game's test mode (the main menu's own setting; off by default on the desktop).
+  bool testMode = false;
 };
 
 // Thrown for a bad command line; its text is the one-line error to print.

@@ -14,6 +14,7 @@
 #include "app/GameStart.h"
 #include "app/InputScript.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -218,6 +219,7 @@ int Run(const Options& options) {
     frontend->Present();
     player.TakeScreenshots(*frontend);
 
+    if (eng::Application::quitRequested()) running = false;
     if (frameLimit && eng::Time::frameCount() >= *frameLimit) running = false;
     if (options.seconds && eng::Time::time() >= *options.seconds - 1e-9) running = false;
   }

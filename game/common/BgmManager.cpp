@@ -5,9 +5,22 @@
 
 namespace wf {
 
+namespace {
+
+// Another keeper that already survives scene loads (a root object of that name).
+bool OtherSurvivorExists(const eng::GameObject& self) {
+  for (eng::GameObject* root : eng::World::Instance().Roots()) {
+    if (root != &self && root->name() == BgmManager::kSurvivorName) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void BgmManager::Awake() {
   instance_ = this;
-  if (!eng::GameObject::Find(kSurvivorName)) {
+  // The search skips the keeper itself, so the first keeper survives and exactly one does.
+  if (!OtherSurvivorExists(gameObject())) {
     // Only a root object can be kept through scene loads.
     transform().SetParent(nullptr);
     eng::World::Instance().DontDestroyOnLoad(gameObject());

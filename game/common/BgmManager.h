@@ -8,8 +8,10 @@
 
 namespace wf {
 
-// The background-music keeper: an object that survives scene loads unless an object named
-// "BGMManager" already exists. A level start destroys all keepers but the newest.
+// The background-music keeper: an object that survives scene loads unless another object named
+// "BGMManager" already exists (the main menu makes one named so on every visit, so the first
+// survives and the later ones go with their menu). A level start destroys all keepers but the
+// newest.
 class BgmManager : public eng::Component {
  public:
   static constexpr const char* kSurvivorName = "BGMManager";

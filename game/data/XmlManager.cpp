@@ -1,5 +1,6 @@
 #include "game/data/XmlManager.h"
 
+#include <map>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -129,6 +130,38 @@ void XmlManager::SetXml(const std::string& name, const std::string& nodePath,
   const std::shared_ptr<pugi::xml_document> doc = LoadForWrite(name, path);
   for (pugi::xml_node element : Select(*doc, nodePath)) SetAttribute(element, keyName, keyValue);
   Save(*doc, name, path);
+}
+
+int XmlManager::AddMissingRows(const std::string& name, const std::string& nodePath,
+                               const std::string& idName) {
+  XmlNodeList saved = GetXml(name, nodePath, false);
+  const std::shared_ptr<pugi::xml_document> builtIn = LoadBuiltIn(name);
+  std::map<std::string, pugi::xml_node> byId;
+  for (const pugi::xml_node& row : saved) byId[row.attribute(idName.c_str()).value()] = row;
+  const std::shared_ptr<pugi::xml_document> doc = saved.Document();
+  int added = 0;
+  pugi::xml_node previous;  // the saved row of the built-in row before, once known
+  for (const pugi::xml_node& row : Select(*builtIn, nodePath)) {
+    const std::string id = row.attribute(idName.c_str()).value();
+    auto found = byId.find(id);
+    if (found != byId.end()) {
+      previous = found->second;
+      continue;
+    }
+    pugi::xml_node copy;
+    if (previous) {
+      copy = previous.parent().insert_copy_after(row, previous);
+    } else if (!saved.empty()) {
+      copy = saved[0].parent().insert_copy_before(row, saved[0]);
+    } else {
+      copy = doc->document_element().append_copy(row);
+    }
+    byId[id] = copy;
+    previous = copy;
+    ++added;
+  }
+  if (added > 0) Save(*doc, name, PersistentPath(name));
+  return added;
 }
 
 std::string XmlManager::xmlConvertString(const pugi::xml_document& xmldoc) {

@@ -34,6 +34,13 @@ class XmlManager {
   // The same with `idName` = "id".
   static void SetXml(const std::string& name, const std::string& nodePath, int id,
                      const std::string& keyName, const std::string& keyValue);
+  // Brings the persistent copy up to date with a newer built-in one: every element under
+  // `nodePath` of the built-in copy whose `idName` text no element of the persistent copy has
+  // is copied in, after the copy of the element before it (or first), in built-in order.
+  // Existing elements stay exactly as they are; the document is saved only when something was
+  // added. Seeds the persistent copy when it is missing. Returns how many elements were added.
+  static int AddMissingRows(const std::string& name, const std::string& nodePath,
+                            const std::string& idName);
   // Sets `keyName` = `keyValue` on every element under `nodePath`, then saves.
   static void SetXml(const std::string& name, const std::string& nodePath,
                      const std::string& keyName, const std::string& keyValue);

@@ -9,6 +9,7 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/PlayButtonSound.h"
 
 namespace wf {
 namespace {
@@ -65,6 +66,7 @@ eng::Button& SceneUi::Button(const std::string& name, eng::Transform& parent, co
   eng::Image& picture = Picture(name, parent, place, sprite);
   eng::Button& button = picture.gameObject().AddComponent<eng::Button>();
   button.onClick.AddListener(std::move(onClick));
+  picture.gameObject().AddComponent<PlayButtonSound>();
   if (!caption.empty()) {
     const int size = captionSize > 0 ? captionSize : static_cast<int>(place.size.y * kCaptionShare);
     eng::Text& text = Label("caption", picture.transform(), {{0.5f, 0.5f}, {}, place.size}, caption,

@@ -47,7 +47,7 @@ class SceneUi {
                           eng::TextAnchor alignment = eng::TextAnchor::MiddleCenter,
                           eng::Color color = eng::Color::White());
   // A button with a picture and, when caption is not empty, a label on it (its font size by
-  // the button's height unless given).
+  // the button's height unless given). It clicks when pressed (PlayButtonSound).
   static eng::Button& Button(const std::string& name, eng::Transform& parent, const Place& place,
                              const std::string& sprite, const std::string& caption,
                              std::function<void()> onClick, int captionSize = 0);

@@ -1,5 +1,6 @@
 #include "support/WorldFixture.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
@@ -12,6 +13,7 @@ void WorldFixture::SetUp() {
   eng::World::Instance().Clear();
   eng::Time::Reset();
   eng::Input::Reset();
+  eng::Application::Reset();
   eng::Scenes::Reset();
   eng::Scenes::Install();
 }
@@ -27,6 +29,13 @@ void WorldFixture::Frames(int count, float dt) {
     eng::Input::BeginFrame();
     world().Tick(dt);
   }
+}
+
+int WorldFixture::LogCount(const std::string& text) const {
+  const std::string log = LogText();
+  int n = 0;
+  for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+  return n;
 }
 
 void WorldFixture::RunSeconds(double seconds, float dt) {

@@ -23,6 +23,8 @@ class WorldFixture : public ::testing::Test {
   void RunSeconds(double seconds, float dt = 1.0f / 60.0f);
   std::string LogText() const { return log_.str(); }
   bool LogHas(const std::string& text) const { return LogText().find(text) != std::string::npos; }
+  // Occurrences of a text in the log.
+  int LogCount(const std::string& text) const;
 
  private:
   std::ostringstream log_;

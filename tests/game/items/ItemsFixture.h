@@ -42,13 +42,6 @@ class ItemsFixture : public HeroFixture {
   int CountOf() {
     return static_cast<int>(world().FindObjectsOfType<T>().size());
   }
-  // Occurrences of a text in the log.
-  int LogCount(const std::string& text) const {
-    const std::string log = LogText();
-    int n = 0;
-    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
-    return n;
-  }
 };
 
 }  // namespace wf::testing

@@ -405,7 +405,8 @@ TEST_F(GameManagerTest, LeavingButtonsSaveAndChangeTheScene) {
     manager().gameObject().SendMessage(c.button);
     Frames(1);
     EXPECT_EQ(eng::Scenes::ActiveSceneId(), c.scene);
-    EXPECT_EQ(eng::Time::timeScale(), c.scene == 2 ? 0 : 1);
+    // Every way out runs at normal speed again; the loading scene sets it itself.
+    EXPECT_EQ(eng::Time::timeScale(), 1);
     EXPECT_EQ(First("HeroInfo", "money"), "107");
     EXPECT_EQ(First("HeroInfo", "atk"), "33");
     if (c.host) {

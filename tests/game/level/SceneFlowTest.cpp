@@ -21,9 +21,10 @@ class SceneFlowTest : public testing::DataDirFixture {
   eng::Button& ButtonAt(const char* path) {
     return eng::GameObject::Require(path).RequireComponent<eng::Button>();
   }
-  // Frames until the scene is shown, at most a second of them.
+  // Frames until the scene is shown, at most three seconds of them (the loading bar alone
+  // takes 100 frames).
   bool ReachScene(int scene) {
-    for (int i = 0; i < 60 && eng::Scenes::ActiveSceneId() != scene; ++i) Frames(1);
+    for (int i = 0; i < 180 && eng::Scenes::ActiveSceneId() != scene; ++i) Frames(1);
     return eng::Scenes::ActiveSceneId() == scene;
   }
 };
@@ -34,9 +35,10 @@ TEST_F(SceneFlowTest, FromTheMenuThroughTheLevelSelectAndTheLoadingIntoTheChosen
   Frames(1);
   ASSERT_EQ(eng::Scenes::ActiveSceneId(), GameSetting::level_select);
 
-  EXPECT_TRUE(ButtonAt("Canvas/UI/level_0").interactable());
-  EXPECT_FALSE(ButtonAt("Canvas/UI/level_1").interactable());  // locked at first
-  ButtonAt("Canvas/UI/level_0").Press();
+  EXPECT_TRUE(ButtonAt("Canvas/UI/stage_0/level_0").interactable());
+  EXPECT_FALSE(ButtonAt("Canvas/UI/stage_1/level_1").interactable());  // locked at first
+  ButtonAt("Canvas/UI/stage_0/level_0").Press();
+  ButtonAt("Canvas/UI/btn_challenge").Press();
   Frames(1);
   EXPECT_EQ(eng::Scenes::ActiveSceneId(), GameSetting::level_loading);
   EXPECT_EQ(GameSetting::NextSceneId, GameSetting::level_play);

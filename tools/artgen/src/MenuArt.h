@@ -5,7 +5,9 @@
 
 namespace artgen {
 
-// The title screen backdrop: Feng on a crag above a misty valley at sunset.
+// The screens around the fight: the title backdrop (Feng on a crag above a misty valley at
+// sunset), the level buttons, the pause panel's switches, the music button and the held
+// stick's thumb.
 class MenuArt {
  public:
   static constexpr int kWidth = 854;
@@ -13,6 +15,14 @@ class MenuArt {
 
   static void writeAll(SpriteOutput& out);
   static Canvas backdrop();
+  // The level select's level buttons, playable and locked.
+  static Canvas levelTile(bool locked);
+  // The pause panel's on and off switch.
+  static Canvas toggle(bool on);
+  // The main menu's round music button, on and off.
+  static Canvas musicButton(bool on);
+  // The stick's thumb while a finger holds it.
+  static Canvas thumbHeld();
 };
 
 }  // namespace artgen
