@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <map>
 
+#include "app/WindowMode.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SdlPtr.h"
 #include "engine/core/Time.h"
@@ -210,7 +212,7 @@ class WindowFrontend : public Frontend {
         ForwardFinger(e.tfinger, e.type, *renderer_);
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) renderer_->UpdateOutputSize();
+        HandleWindow(e.window);
         break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
@@ -221,15 +223,29 @@ class WindowFrontend : public Frontend {
     }
   }
 
-  void ToggleFullscreen() {
-    bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-      eng::log::Error(std::string("cannot change fullscreen: ") + SDL_GetError());
+  void HandleWindow(const SDL_WindowEvent& w) {
+    switch (w.event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        renderer_->UpdateOutputSize();
+        break;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        eng::Application::SetFocused(false);
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        eng::Application::SetFocused(true);
+        break;
+      default:
+        break;
     }
+  }
+
+  void ToggleFullscreen() {
+    windowMode_.Toggle();
     renderer_->UpdateOutputSize();
   }
 
   eng::SdlPtr<SDL_Window> window_;
+  WindowMode windowMode_{window_.get()};
   std::unique_ptr<eng::Renderer> renderer_;
   std::unique_ptr<Gamepads> gamepads_ = std::make_unique<Gamepads>();
 };
