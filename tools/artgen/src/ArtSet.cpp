@@ -51,6 +51,8 @@ void ArtSet::writeSheets(const std::filesystem::path& folder, const std::filesys
     jobs.add(
         [&sheets, &build] { sheets.save("fighter_" + build.id, FighterArt::contactSheet(build)); });
     jobs.add([&sheets, &build] { sheets.save("keys_" + build.id, FighterArt::keyFrames(build)); });
+    jobs.add(
+        [&sheets, &build] { sheets.save("attacks_" + build.id, FighterArt::attackSheet(build)); });
   }
   for (const char* state : {"idle", "atk1", "atk2", "run", "fly", "lie", "skill1", "skill3"}) {
     for (int frame : {0, 1}) {

@@ -10,17 +10,6 @@ int clampFrame(int frame, int last) {
   return frame < 0 ? 0 : frame > last ? last : frame;
 }
 
-// Arm and weapon angles for a weapon blow: wind-up, strike, hold, recover.
-struct Swing {
-  ArmPose arm;
-  float weapon;
-};
-
-void applySwing(Pose& p, const Swing& s) {
-  p.front = s.arm;
-  p.frontWeapon = s.weapon;
-}
-
 }  // namespace
 
 Pose AttackPoses::jab(int frame) {
@@ -154,181 +143,19 @@ Pose AttackPoses::uppercut(int frame) {
   return p;
 }
 
-Pose AttackPoses::flyingKick(int frame) {
-  Pose p = kick(1);
-  switch (clampFrame(frame, 4)) {
-    case 0:
-      p = MovePoses::stance(Manner::Fists, 0.0f);
-      p.pelvis = {-0.05f, 0.62f};
-      p.spine = 70.0f;
-      p.frontLeg.ankle = {0.4f, 0.0f};
-      p.backLeg.ankle = {-0.45f, 0.0f};
-      p.front = {-120.0f, -90.0f};
-      p.back = {-140.0f, -110.0f};
-      break;
-    case 1:
-    case 2:
-    case 3:
-      p.pelvis = {-0.12f, 1.2f};
-      p.spine = 118.0f;
-      p.neck = 100.0f;
-      p.frontLeg = {{0.84f, 0.98f}, 1.0f};
-      p.frontFoot = 75.0f;
-      p.backLeg = {{-0.14f, 0.66f}, 1.0f};
-      p.front = {-30.0f, -10.0f};
-      p.back = {165.0f, 160.0f};
-      p.smear = frame == 3 ? Smear::None : Smear::FrontFoot;
-      p.face = Face::Shout;
-      p.wind = 1.0f;
-      break;
-    default:
-      p = MovePoses::stance(Manner::Fists, 0.0f);
-      p.pelvis = {0.05f, 0.7f};
-      p.frontLeg.ankle = {0.45f, 0.0f};
-      break;
-  }
-  return p;
+Pose AttackPoses::atk1(int frame) {
+  return jab(frame);
 }
 
-void AttackPoses::slashArms(Pose& p, int frame, int strikeFrame) {
-  // Raised behind the head, cut through, follow through low, back to guard.
-  if (frame < strikeFrame) {
-    applySwing(p, {{115.0f, 155.0f}, 150.0f});
-  } else if (frame == strikeFrame) {
-    applySwing(p, {{-15.0f, -30.0f}, -35.0f});
-    p.smear = Smear::Weapon;
-  } else if (frame == strikeFrame + 1) {
-    applySwing(p, {{-30.0f, -50.0f}, -60.0f});
-  } else {
-    applySwing(p, {{-45.0f, 10.0f}, 70.0f});
-  }
+Pose AttackPoses::atk2(int frame) {
+  return kick(frame);
 }
 
-Pose AttackPoses::atk1(Manner manner, int frame) {
-  Pose p = jab(frame);
-  switch (manner) {
-    case Manner::Saber:
-    case Manner::Blades:
-    case Manner::Heavy:
-      if (manner == Manner::Heavy) {
-        // A wide haymaker.
-        if (frame == 0) p.front = {-160.0f, 150.0f};
-        if (frame == 1 || frame == 2) {
-          p.front = {10.0f, 15.0f};
-          p.pelvis.x = 0.05f;
-        }
-        break;
-      }
-      slashArms(p, frame, 1);
-      break;
-    case Manner::Staff:
-      if (frame == 0) applySwing(p, {{-130.0f, -30.0f}, 5.0f});
-      if (frame == 1 || frame == 2) applySwing(p, {{-10.0f, -4.0f}, 2.0f});
-      if (frame == 1) p.smear = Smear::Weapon;
-      if (frame == 3) applySwing(p, {{-50.0f, 0.0f}, 40.0f});
-      p.back = {-40.0f, 10.0f};
-      break;
-    case Manner::Fan:
-      if (frame == 0) applySwing(p, {{150.0f, 175.0f}, 175.0f});
-      if (frame == 1 || frame == 2) applySwing(p, {{-14.0f, 0.0f}, 0.0f});
-      if (frame == 1) p.smear = Smear::Weapon;
-      break;
-    case Manner::Mystic:
-    case Manner::Kicks:
-      p.frontHand = HandShape::Palm;
-      break;
-    case Manner::Fists:
-      break;
-  }
-  return p;
+Pose AttackPoses::atk3(int frame) {
+  return uppercut(frame);
 }
 
-Pose AttackPoses::atk2(Manner manner, int frame) {
-  switch (manner) {
-    case Manner::Saber:
-    case Manner::Staff: {
-      // A lunging thrust.
-      Pose p = jab(frame);
-      if (frame == 0) applySwing(p, {{-125.0f, -10.0f}, 0.0f});
-      if (frame == 1 || frame == 2) applySwing(p, {{-8.0f, -4.0f}, 0.0f});
-      if (frame == 3) applySwing(p, {{-40.0f, 10.0f}, 60.0f});
-      if (frame == 1) p.smear = Smear::Weapon;
-      if (frame == 1 || frame == 2) {
-        p.frontLeg.ankle = {0.66f, 0.0f};
-        p.pelvis.x = 0.04f;
-      }
-      return p;
-    }
-    case Manner::Blades: {
-      // The far blade cuts across.
-      Pose p = jab(frame);
-      p.front = {-40.0f, 10.0f};
-      if (frame == 0) {
-        p.back = {130.0f, 160.0f};
-        p.backWeapon = 150.0f;
-      } else if (frame == 1 || frame == 2) {
-        p.back = {-5.0f, -20.0f};
-        p.backWeapon = -25.0f;
-        p.front = {-130.0f, -150.0f};
-        p.frontWeapon = -170.0f;
-      }
-      if (frame == 1) p.smear = Smear::BackHand;
-      return p;
-    }
-    case Manner::Fan: {
-      // A rising sweep of the fan.
-      Pose p = uppercut(frame < 2 ? frame : frame + 1);
-      if (frame == 2) p.front = {40.0f, 55.0f};
-      p.frontWeapon = p.front.lower + 10.0f;
-      return p;
-    }
-    default:
-      return kick(frame);
-  }
-}
-
-Pose AttackPoses::atk3(Manner manner, int frame) {
-  switch (manner) {
-    case Manner::Kicks:
-      return flyingKick(frame);
-    case Manner::Heavy: {
-      // Both fists brought down like hammers.
-      Pose p = skill3(manner, frame < 2 ? frame : frame + 1);
-      p.glow = 0.0f;
-      return p;
-    }
-    case Manner::Saber:
-    case Manner::Blades:
-    case Manner::Staff:
-    case Manner::Fan: {
-      Pose p = uppercut(frame);
-      if (frame == 0) applySwing(p, {{-115.0f, -125.0f}, -150.0f});
-      if (frame == 1) applySwing(p, {{40.0f, 70.0f}, 80.0f});
-      if (frame == 2 || frame == 3) {
-        // The long staff leans forward so its top end stays inside the frame.
-        applySwing(p, manner == Manner::Fan     ? Swing{{30.0f, 50.0f}, 75.0f}
-                      : manner == Manner::Staff ? Swing{{48.0f, 64.0f}, 74.0f}
-                                                : Swing{{62.0f, 80.0f}, 95.0f});
-      }
-      if (frame == 1 || frame == 2) p.smear = Smear::Weapon;
-      if (manner == Manner::Blades && frame >= 1 && frame <= 3) {
-        p.back = {70.0f, 100.0f};
-        p.backWeapon = 110.0f;
-      }
-      p.glow = 0.0f;
-      return p;
-    }
-    default: {
-      Pose p = uppercut(frame);
-      if (manner == Manner::Mystic) p.frontHand = HandShape::Palm;
-      return p;
-    }
-  }
-}
-
-Pose AttackPoses::skill1(Manner manner, int frame) {
-  if (manner == Manner::Kicks) return flyingKick(frame);
-  if (manner == Manner::Heavy) return skill3(manner, frame < 2 ? frame : frame + 1);
+Pose AttackPoses::skill1(int frame) {
   Pose p = MovePoses::stance(Manner::Fists, 0.0f);
   p.frontHand = HandShape::Palm;
   p.backHand = HandShape::Palm;
@@ -373,18 +200,10 @@ Pose AttackPoses::skill1(Manner manner, int frame) {
       p.glow = 0.2f;
       break;
   }
-  if (manner == Manner::Fan || manner == Manner::Saber || manner == Manner::Staff ||
-      manner == Manner::Blades) {
-    // The weapon hand stays up on guard while the free palm strikes.
-    p.frontHand = HandShape::Fist;
-    p.front = {p.front.upper - 45.0f, p.front.lower + 40.0f};
-    p.frontWeapon = p.front.lower + 50.0f;
-    p.back = {p.back.upper + 4.0f, p.back.lower + 2.0f};
-  }
   return p;
 }
 
-Pose AttackPoses::skill2(Manner manner, int frame) {
+Pose AttackPoses::skill2(int frame) {
   Pose p = MovePoses::stance(Manner::Fists, 0.0f);
   p.glow = 0.5f;
   p.wind = 1.0f;
@@ -421,16 +240,10 @@ Pose AttackPoses::skill2(Manner manner, int frame) {
       p.face = Face::Shout;
       break;
   }
-  if (manner != Manner::Fists && manner != Manner::Kicks && manner != Manner::Heavy &&
-      manner != Manner::Mystic) {
-    p.frontHand = HandShape::Fist;
-    p.frontWeapon = p.front.lower + 60.0f;
-    p.backWeapon = p.back.lower - 60.0f;
-  }
   return p;
 }
 
-Pose AttackPoses::skill3(Manner manner, int frame) {
+Pose AttackPoses::skill3(int frame) {
   Pose p = MovePoses::stance(Manner::Fists, 0.0f);
   p.glow = 0.8f;
   switch (clampFrame(frame, 5)) {
@@ -474,18 +287,6 @@ Pose AttackPoses::skill3(Manner manner, int frame) {
       p.frontLeg.ankle = {0.46f, 0.0f};
       p.glow = 0.2f;
       break;
-  }
-  if (manner == Manner::Heavy) {
-    // Both fists together, brought down close in front.
-    p.back = p.front;
-    p.back.upper += 8.0f;
-    p.back.lower += 6.0f;
-    if (frame == 3 || frame == 4) p.pelvis.x = 0.02f;
-    p.frontWeapon = p.front.lower + (frame >= 3 ? 135.0f : 125.0f);
-  }
-  if (manner == Manner::Saber || manner == Manner::Staff || manner == Manner::Blades ||
-      manner == Manner::Fan) {
-    p.frontWeapon = p.front.lower + (frame >= 3 ? 100.0f : 40.0f);
   }
   return p;
 }

@@ -118,7 +118,7 @@ FighterBuild Cast::brute() {
   b.colors.hair = Color::hex(0x2a2018);
   b.hair = Hair::Topknot;
   b.prop = Prop::Club;
-  b.manner = Manner::Heavy;
+  b.manner = Manner::Club;
   b.colors.glow = Color::hex(0xffc070);
   b.bareChest = true;
   b.sleeves = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Cast.h"
 #include "FighterPainter.h"
@@ -64,6 +65,27 @@ Canvas FighterArt::keyFrames(const FighterBuild& build) {
     sheet.draw(
         c, {static_cast<float>((i % 5) * 220) - 18.0f, static_cast<float>((i / 5) * 240) - 16.0f});
     ++i;
+  }
+  return sheet;
+}
+
+Canvas FighterArt::attackSheet(const FighterBuild& build) {
+  constexpr int kCell = 192;
+  constexpr float kZoom = 0.75f;
+  std::vector<AnimState> rows;
+  for (const AnimState& s : PoseLibrary::states()) {
+    if (PoseLibrary::isAttack(s.name)) rows.push_back(s);
+  }
+  Canvas sheet(6 * kCell, static_cast<int>(rows.size()) * kCell);
+  sheet.mapPixels([](int, int y, Color) {
+    return (y % kCell) > kCell - 12 ? Color::hex(0xcdb690) : Color::hex(0xf1e6cc);
+  });
+  for (size_t row = 0; row < rows.size(); ++row) {
+    for (int i = 0; i < rows[row].frames; ++i) {
+      const Canvas c =
+          FighterPainter::frame(build, PoseLibrary::pose(rows[row].name, i, build.manner));
+      sheet.draw(c, {static_cast<float>(i * kCell), static_cast<float>(row) * kCell}, kZoom);
+    }
   }
   return sheet;
 }

@@ -18,6 +18,8 @@ class FighterArt {
   static Canvas contactSheet(const FighterBuild& build);
   // One key frame of every state of a kind at full size.
   static Canvas keyFrames(const FighterBuild& build);
+  // Every frame of the blows and skills of a kind, one state a row, at three quarters size.
+  static Canvas attackSheet(const FighterBuild& build);
   // The whole cast side by side in one state frame, at full size.
   static Canvas lineup(const std::string& state, int frame);
 };

@@ -9,8 +9,9 @@ namespace artgen {
 enum class Headgear { None, Headband, Bandana, StrawHat, HornedHelm, CraneCrest, Hood, Crown };
 enum class Hair { None, Topknot, Ponytail, Bun, Crest };
 enum class Prop { None, Saber, Staff, TwinBlades, Club, Fan, Beads };
-// Fighting manner: picks the attack poses.
-enum class Manner { Fists, Saber, Staff, Blades, Heavy, Kicks, Mystic, Fan };
+// Fighting manner: picks the attack poses. Heavy is the bare-fisted giant (Iron Ox), Club the
+// Brute with his club.
+enum class Manner { Fists, Saber, Staff, Blades, Club, Heavy, Kicks, Mystic, Fan };
 
 // Lengths and radii in pixels at 100 px per world unit, before the build's overall scale.
 struct Proportions {

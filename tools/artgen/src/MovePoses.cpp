@@ -32,6 +32,16 @@ Pose MovePoses::stance(Manner manner, float b) {
       p.back = {-75.0f, 40.0f};
       p.frontLeg.ankle = {0.38f, 0.0f};
       break;
+    case Manner::Club:
+      // The club rests on the shoulder.
+      p.pelvis.y = 0.82f - 0.015f * b;
+      p.spine = 76.0f + 2.0f * b;
+      p.frontLeg.ankle = {0.42f, 0.0f};
+      p.backLeg.ankle = {-0.38f, 0.0f};
+      p.front = {-70.0f + 3.0f * b, 95.0f};
+      p.frontWeapon = 125.0f;
+      p.back = {-75.0f, 70.0f};
+      break;
     case Manner::Heavy:
       p.pelvis.y = 0.82f - 0.015f * b;
       p.spine = 76.0f + 2.0f * b;
@@ -154,6 +164,7 @@ Pose MovePoses::run(Manner manner, int frame, int frames) {
       p.front.lower = p.front.upper + 70.0f;
       break;
     case Manner::Heavy:
+    case Manner::Club:
       p.spine = 72.0f;
       p.pelvis.y -= 0.04f;
       break;

@@ -19,6 +19,8 @@ class PoseLibrary {
   static const std::vector<AnimState>& states();
   // The pose of one frame; an unknown state gives the idle stance.
   static Pose pose(const std::string& state, int frame, Manner manner);
+  // The blows and skills: atk1 .. atk3, skill1 .. skill3.
+  static bool isAttack(const std::string& state);
 };
 
 }  // namespace artgen
