@@ -111,7 +111,9 @@ TEST_F(SkillManager2DTest, ABadRowOrASecondRowOfOneIdStopsTheLoadThere) {
     EXPECT_EQ(manager.GetSkillIdList(), c.kept);
     EXPECT_EQ(manager.dict.size(), c.kept.size());
     EXPECT_TRUE(LogHas("fault "));
-    if (!c.kept.empty()) EXPECT_EQ(manager.GetSkillInfoById(2001)->name, "A");
+    if (!c.kept.empty()) {
+      EXPECT_EQ(manager.GetSkillInfoById(2001)->name, "A");
+    }
   }
 }
 
