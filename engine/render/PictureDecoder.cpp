@@ -26,7 +26,19 @@ PictureDecoder::Picture PictureDecoder::Decode(const std::filesystem::path& file
     picture.surface.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!picture.surface) picture.error = SDL_GetError();
   }
+  if (picture.surface) picture.opaque = Opaque(*picture.surface);
   return picture;
+}
+
+bool PictureDecoder::Opaque(const SDL_Surface& surface) {
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                      y * surface.pitch);
+    for (int x = 0; x < surface.w; ++x) {
+      if ((row[x] >> 24) != 255) return false;
+    }
+  }
+  return true;
 }
 
 void PictureDecoder::Request(const std::string& name, const std::filesystem::path& file) {

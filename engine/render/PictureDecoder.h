@@ -18,6 +18,7 @@ class PictureDecoder {
  public:
   struct Picture {
     SdlPtr<SDL_Surface> surface;  // ARGB8888, the renderers' own format; null on failure
+    bool opaque = false;          // no texel lets anything through
     std::string error;
   };
 
@@ -36,6 +37,8 @@ class PictureDecoder {
 
   // Decodes a file on the calling thread.
   static Picture Decode(const std::filesystem::path& file);
+  // Whether every texel of an ARGB8888 surface is fully opaque.
+  static bool Opaque(const SDL_Surface& surface);
 
  private:
   std::unordered_map<std::string, std::future<Picture>> pending_;

@@ -15,10 +15,11 @@
 namespace eng {
 namespace {
 
-// Renderers alive, oldest first; the newest is the current one.
+// Renderers alive, oldest first; the newest is the current one. Never destroyed: caches of
+// textures ask it while the program's statics go at exit.
 std::vector<Renderer*>& LiveRenderers() {
-  static std::vector<Renderer*> live;
-  return live;
+  static auto* live = new std::vector<Renderer*>;
+  return *live;
 }
 
 std::uint64_t NextSerial() {
@@ -77,6 +78,11 @@ bool IsSoftware(SDL_Renderer* renderer) {
 Renderer* Renderer::Current() {
   auto& live = LiveRenderers();
   return live.empty() ? nullptr : live.back();
+}
+
+bool Renderer::IsLive(std::uint64_t id) {
+  auto& live = LiveRenderers();
+  return std::any_of(live.begin(), live.end(), [id](const Renderer* r) { return r->id() == id; });
 }
 
 std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, std::string& error) {
@@ -391,6 +397,10 @@ void Renderer::DrawSpritePart(const Sprite& sprite, const SDL_Rect& part, const 
     }
   }
   bool whole = src.x == 0 && src.y == 0 && src.w == sprite.area.w && src.h == sprite.area.h;
+  // An opaque picture shown opaque is a plain copy; faded, or turned (its corners open onto
+  // the view), it blends.
+  bool copy = sprite.opaque && tint.a >= 1 && angle == 0;
+  SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   CopyTexture(texture, whole ? nullptr : &src, out, tint, flip, angle, &outPivot);
 }
 

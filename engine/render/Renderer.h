@@ -54,6 +54,8 @@ class Renderer {
   static constexpr float kPixelsPerUnit = 100;
 
   static Renderer* Current();
+  // Whether the renderer of an id() still exists (textures made with it are still its own).
+  static bool IsLive(std::uint64_t id);
 
   // Over a window: accelerated where the machine has it, SDL's software renderer otherwise.
   // nullptr (with the reason in error) when neither works.

@@ -21,6 +21,7 @@ struct Sprite {
   SDL_Rect area{0, 0, 0, 0};
   Vec2 pivot{0.5f, 0.5f};    // 0 .. 1 of the frame from its bottom-left corner
   bool placeholder = false;  // the file was missing or unreadable: a magenta box stands in
+  bool opaque = false;       // no texel lets anything through (maps): drawn without blending
   // The texture mirrored left to right, made by software renderers on first need (they would
   // otherwise build scratch copies for every mirrored draw); owned like the texture.
   mutable SDL_Texture* mirrored = nullptr;

@@ -107,6 +107,7 @@ std::unique_ptr<SpriteLibrary::Entry> SpriteLibrary::Load(const std::string& nam
   sprite.height = picture.surface->h;
   sprite.area = {0, 0, sprite.width, sprite.height};
   sprite.pivot = PivotOf(name);
+  sprite.opaque = picture.opaque;
   PlaceInFrame(sprite);
   return entry;
 }

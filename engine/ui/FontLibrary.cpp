@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
-#include "engine/render/Renderer.h"
 
 namespace eng {
 namespace {
@@ -14,7 +13,7 @@ namespace {
 constexpr float kFallbackAdvance = 0.5f;
 constexpr float kFallbackLineHeight = 1.2f;
 constexpr float kFallbackAscent = 0.9f;
-// Glyph textures kept before the cache starts over.
+// Glyph pictures kept before the cache starts over.
 constexpr size_t kMaxGlyphs = 4096;
 
 uint64_t Key(char32_t cp, int size, int style) {
@@ -31,11 +30,6 @@ int ClampSize(int size) {
 FontLibrary& FontLibrary::Instance() {
   static FontLibrary library;
   return library;
-}
-
-FontLibrary::~FontLibrary() {
-  // The renderer owning the glyph textures may be gone by now: let the textures go with it.
-  DropGlyphs(false);
 }
 
 void FontLibrary::Open() {
@@ -120,45 +114,34 @@ float FontLibrary::Ascent(int size) {
   return ClampSize(size) * kFallbackAscent;
 }
 
-void FontLibrary::DropGlyphs(bool destroyTextures) {
-  if (!destroyTextures) {
-    for (auto& [key, g] : glyphs_) (void)g.texture.release();
-  }
-  glyphs_.clear();
-}
-
-const FontLibrary::GlyphImage* FontLibrary::Glyph(Renderer& renderer, char32_t cp, int pixelSize,
-                                                  int style) {
-  if (renderer.id() != glyphsRenderer_) {
-    // The textures belonged to a renderer that is gone (and freed them).
-    DropGlyphs(false);
-    glyphsRenderer_ = renderer.id();
-  }
-  if (glyphs_.size() >= kMaxGlyphs) DropGlyphs(true);
+const FontLibrary::GlyphPicture* FontLibrary::Glyph(char32_t cp, int pixelSize, int style) {
+  if (glyphs_.size() >= kMaxGlyphs) glyphs_.clear();
   pixelSize = ClampSize(pixelSize);
   uint64_t key = Key(cp, pixelSize, style);
   auto it = glyphs_.find(key);
   if (it == glyphs_.end()) {
-    CachedGlyph entry;
+    GlyphPicture picture;
     TTF_Font* font = cp > ' ' ? Font(FontIndexFor(cp), pixelSize, style) : nullptr;
-    SdlPtr<SDL_Surface> surface(
-        font ? TTF_RenderGlyph32_Blended(font, cp, SDL_Color{255, 255, 255, 255}) : nullptr);
-    if (surface) {
-      entry.texture.reset(SDL_CreateTextureFromSurface(renderer.sdl(), surface.get()));
+    if (font) {
+      picture.surface.reset(TTF_RenderGlyph32_Blended(font, cp, SDL_Color{255, 255, 255, 255}));
+    }
+    if (picture.surface && picture.surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+      picture.surface.reset(
+          SDL_ConvertSurfaceFormat(picture.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    }
+    if (picture.surface) {
       int minx = 0, maxx, miny, maxy, adv;
       TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &adv);
-      entry.image = {entry.texture.get(), surface->w, surface->h, std::min(minx, 0),
-                     TTF_FontAscent(font)};
-      if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+      picture.offsetX = std::min(minx, 0);
+      picture.ascent = TTF_FontAscent(font);
     }
-    it = glyphs_.emplace(key, std::move(entry)).first;
+    it = glyphs_.emplace(key, std::move(picture)).first;
   }
-  return it->second.image.texture ? &it->second.image : nullptr;
+  return it->second.surface ? &it->second : nullptr;
 }
 
 void FontLibrary::Reset() {
-  Renderer* current = Renderer::Current();
-  DropGlyphs(current && current->id() == glyphsRenderer_);
+  glyphs_.clear();
   fonts_.clear();
   fontIndex_.clear();
   advances_.clear();

@@ -36,6 +36,7 @@ const TextLayout& Text::Layout() {
     laidOut_ = {text_,     fontSize_, alignment_, wrap_, lineSpacing_,
                 richText_, bold_,     size.x,     size.y};
     haveLayout_ = true;
+    ++layoutVersion_;
   }
   return layout_;
 }
@@ -52,7 +53,7 @@ void Text::DrawContent(Renderer& renderer, Vec2 offset, const Color* effectColor
   if (!effectColor && base.a <= 0) return;
   const TextLayout& layout = Layout();
   RectTransform::Rect rect = rectTransform().rect();
-  TextPainter::Draw(renderer, layout, CurrentPlacement(),
+  TextPainter::Draw(renderer, layout, layoutVersion_, texture_, CurrentPlacement(),
                     {rect.x + offset.x, rect.yMax() + offset.y}, base, effectColor);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/TextTexture.h"
 
 namespace eng {
 
@@ -64,6 +66,8 @@ class Text : public Graphic {
   TextLayout layout_;
   Inputs laidOut_{};
   bool haveLayout_ = false;
+  std::uint64_t layoutVersion_ = 0;  // counts the layouts built
+  TextTexture texture_;
 };
 
 }  // namespace eng

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Renderer.h"
-#include "engine/ui/FontLibrary.h"
+#include "engine/ui/TextTexture.h"
 
 namespace eng {
 
@@ -13,27 +13,28 @@ Color TextPainter::GlyphColor(const TextLayout::Glyph& g, Color base) {
   return {g.color.r, g.color.g, g.color.b, g.color.a * base.a};
 }
 
-void TextPainter::Draw(Renderer& renderer, const TextLayout& layout, const Graphic::Placement& pl,
-                       Vec2 topLeft, Color base, const Color* effectColor) {
-  FontLibrary& fonts = FontLibrary::Instance();
-  if (!fonts.available()) return;
-  // Rasterise at the output's resolution so text stays sharp on large windows.
+bool TextPainter::HasColouredGlyphs(const TextLayout& layout) {
+  return std::any_of(layout.glyphs.begin(), layout.glyphs.end(),
+                     [](const TextLayout::Glyph& g) { return g.hasColor; });
+}
+
+void TextPainter::Draw(Renderer& renderer, const TextLayout& layout, std::uint64_t layoutVersion,
+                       TextTexture& texture, const Graphic::Placement& pl, Vec2 topLeft, Color base,
+                       const Color* effectColor) {
+  // Rasterised at the output's resolution so text stays sharp on large windows.
   float density = renderer.scale() * std::max(std::fabs(pl.scale.y), 0.01f);
-  for (const TextLayout::Glyph& g : layout.glyphs) {
-    if (g.codepoint <= ' ') continue;
-    Color color = effectColor ? *effectColor : GlyphColor(g, base);
-    if (color.a <= 0) continue;
-    int pixels = static_cast<int>(std::lround(g.size * density));
-    const FontLibrary::GlyphImage* image = fonts.Glyph(renderer, g.codepoint, pixels, g.style);
-    if (!image) continue;
-    float k = static_cast<float>(g.size) / static_cast<float>(std::max(pixels, 1));
-    float w = image->width * k, h = image->height * k;
-    float left = topLeft.x + g.x + image->offsetX * k;
-    float top = topLeft.y - (g.baseline - image->ascent * k);
-    Graphic::ViewQuad q = Graphic::ToView(pl, left, top - h, w, h);
-    renderer.DrawTextureFlipped(image->texture, nullptr, q.rect, color, q.flip(), pl.angle,
-                                &q.pivot);
-  }
+  bool coloured = !effectColor && HasColouredGlyphs(layout);
+  Color tint = effectColor ? *effectColor : coloured ? Color{1, 1, 1, base.a} : base;
+  if (tint.a <= 0) return;
+  const TextTexture::Picture* picture =
+      texture.Get(renderer, layout, layoutVersion, density, coloured ? &base : nullptr);
+  if (!picture) return;
+  float left = topLeft.x + picture->offset.x;
+  float top = topLeft.y - picture->offset.y;
+  Graphic::ViewQuad q =
+      Graphic::ToView(pl, left, top - picture->size.y, picture->size.x, picture->size.y);
+  renderer.DrawTextureFlipped(picture->texture, nullptr, q.rect, tint, q.flip(), pl.angle,
+                              &q.pivot);
 }
 
 }  // namespace eng

@@ -303,6 +303,38 @@ TEST_F(UiPixelTest, TextMarkupRendersItsRedPartRed) {
   EXPECT_EQ(Count(split, 210, end, 270, IsRed), 0);
 }
 
+// A text is composed into a texture once; what it shows follows every change all the same:
+// its words, its colour (markup words keep theirs, fading or not), its size.
+TEST_F(UiPixelTest, ATextShowsEachChangeOfItsWordsColourAndSize) {
+  ASSERT_TRUE(eng::FontLibrary::Instance().available()) << "Fonts/main.ttf missing";
+  auto& text = Element("label", {427, 240}, {600, 60}).AddComponent<eng::Text>();
+  text.setFontSize(40);
+  auto inked = [&](bool (*test)(Rgb)) {
+    Render();
+    return Count(127, 210, 727, 270, test);
+  };
+  text.setText("l");
+  int thin = inked(IsWhite);
+  text.setText("WWWW");
+  int wide = inked(IsWhite);
+  EXPECT_GT(wide, thin * 4);
+  text.setText("l");
+  EXPECT_EQ(inked(IsWhite), thin);
+  text.setFontSize(20);
+  EXPECT_LT(inked(IsWhite), thin);
+  text.setFontSize(40);
+  text.setText("<color=red>HH</color> HH");
+  int red = inked(IsRed);
+  EXPECT_GT(red, 100);
+  text.SetColor({0, 0, 1, 1});
+  EXPECT_EQ(inked(IsRed), red);
+  EXPECT_GT(inked(IsBlue), 100);
+  EXPECT_EQ(inked(IsWhite), 0);
+  text.SetColor({0, 0, 1, 0.5f});  // half faded over black: the red words fade too
+  EXPECT_EQ(inked(IsRed), 0);
+  EXPECT_GT(Count(127, 210, 727, 270, [](Rgb c) { return c.r > 100 && c.r < 160; }), 50);
+}
+
 TEST_F(UiPixelTest, GlyphsMissingFromTheMainFontComeFromTheFallback) {
   eng::FontLibrary& fonts = eng::FontLibrary::Instance();
   ASSERT_TRUE(fonts.available());
