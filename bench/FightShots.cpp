@@ -34,6 +34,31 @@ bool SavePixels(const std::vector<std::uint32_t>& pixels, const std::filesystem:
   return ok;
 }
 
+// Two regions of both frames, side by side (now left, before right), twice as large: the
+// HUD's text and a fighter's edges to compare closely.
+std::vector<std::uint32_t> Closeups(const std::vector<std::uint32_t>& now,
+                                    const std::vector<std::uint32_t>& then) {
+  struct Region {
+    int x, y;
+  };
+  constexpr Region kRegions[] = {{130, 20}, {560, 250}};  // the bars' numbers, fighters
+  constexpr int kW = kWidth / 4, kH = kHeight / 4;
+  std::vector<std::uint32_t> out(static_cast<size_t>(kWidth) * kHeight, 0xff);
+  for (int r = 0; r < 2; ++r) {
+    for (int side = 0; side < 2; ++side) {
+      const auto& from = side == 0 ? now : then;
+      for (int y = 0; y < kH * 2; ++y) {
+        for (int x = 0; x < kW * 2; ++x) {
+          int sx = kRegions[r].x + x / 2, sy = kRegions[r].y + y / 2;
+          out[static_cast<size_t>(r * kH * 2 + y) * kWidth + side * kW * 2 + x] =
+              from[static_cast<size_t>(sy) * kWidth + sx];
+        }
+      }
+    }
+  }
+  return out;
+}
+
 int Channel(std::uint32_t p, int shift) {
   return static_cast<int>((p >> shift) & 255);
 }
@@ -75,7 +100,8 @@ int WriteFightScreenshots(const std::string& folder) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   bool ok = SavePixels(now, dir / "fight_now.png") && SavePixels(then, dir / "fight_before.png") &&
-            SavePixels(diff, dir / "fight_diff.png");
+            SavePixels(diff, dir / "fight_diff.png") &&
+            SavePixels(Closeups(now, then), dir / "fight_closeups.png");
   std::cout << "fight frame, now against before: largest channel difference " << largest << ", "
             << visible << " of " << now.size() << " pixels differ by more than " << kVisible
             << "\n";

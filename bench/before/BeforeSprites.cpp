@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/Resources.h"
+#include "engine/render/SpriteFrames.h"
 
 namespace before {
 namespace {
@@ -24,6 +25,24 @@ bool ParsePivotLine(const std::string& line, std::string& name, eng::Vec2& pivot
   in.imbue(std::locale::classic());
   std::string rest;
   return (in >> name >> pivot.x >> pivot.y) && !(in >> rest);
+}
+
+// The old files held whole frames: a cropped picture goes back to its place in a clear frame.
+SDL_Surface* WholeFrame(SDL_Surface* picture, const std::string& name) {
+  auto frame = eng::SpriteFrames::Find(name);
+  if (!picture || !frame || picture->w != frame->pictureWidth ||
+      picture->h != frame->pictureHeight) {
+    return picture;
+  }
+  SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, frame->width, frame->height, 32,
+                                                      SDL_PIXELFORMAT_RGBA32);
+  if (!whole) return picture;
+  SDL_FillRect(whole, nullptr, SDL_MapRGBA(whole->format, 0, 0, 0, 0));
+  SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+  SDL_Rect at{frame->left, frame->top, picture->w, picture->h};
+  SDL_BlitSurface(picture, nullptr, whole, &at);
+  SDL_FreeSurface(picture);
+  return whole;
 }
 
 }  // namespace
@@ -71,7 +90,7 @@ std::unique_ptr<Sprite> SpriteLibrary::Load(const std::string& name) {
   if (!pivotsLoaded_) LoadPivots();
   auto file = eng::Resources::Find(name, {".png"});
   if (!file) return nullptr;
-  SDL_Surface* surface = IMG_Load(file->string().c_str());
+  SDL_Surface* surface = WholeFrame(IMG_Load(file->string().c_str()), name);
   if (!surface) return nullptr;
   SDL_Texture* texture = CreateTexture(surface);
   auto sprite = std::make_unique<Sprite>();
