@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "SpriteOutput.h"
+
 namespace artgen {
 
 std::optional<Canvas> ContactSheet::load(const std::filesystem::path& png) {
@@ -45,9 +47,20 @@ Canvas ContactSheet::ofFolder(const std::filesystem::path& folder, int cell, int
     if (edge) return Color::hex(0x8a7a60);
     return odd ? Color::hex(0xc8c0b0) : Color::hex(0xe8e0d0);
   });
+  // Cropped frames are shown whole, as the game places them.
+  const auto crops = SpriteOutput::readFrames(folder.parent_path() / "frames.txt");
+  const std::string prefix = "Sprites/" + folder.filename().string() + "/";
   for (int i = 0; i < static_cast<int>(files.size()); ++i) {
-    const std::optional<Canvas> pic = load(files[static_cast<std::size_t>(i)]);
+    const std::filesystem::path& file = files[static_cast<std::size_t>(i)];
+    std::optional<Canvas> pic = load(file);
     if (!pic) continue;
+    const std::string name = prefix + file.stem().string();
+    for (const auto& [cropped, crop] : crops) {
+      if (cropped != name) continue;
+      Canvas whole(crop.frameWidth, crop.frameHeight);
+      whole.draw(*pic, Vec2{static_cast<float>(crop.left), static_cast<float>(crop.top)});
+      pic = std::move(whole);
+    }
     const float scale =
         std::min(1.0f, static_cast<float>(cell - 4) /
                            static_cast<float>(std::max(pic->width(), pic->height())));

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   artgen::SpriteOutput out(root);
   artgen::ArtSet::writeAll(out, threads);
   if (!sheets.empty()) artgen::ArtSet::writeSheets(sheets, root, threads);
-  const bool ok = out.failures() == 0 && out.writePivots() && out.writeStamp();
+  const bool ok = out.failures() == 0 && out.writePivots() && out.writeFrames() && out.writeStamp();
   IMG_Quit();
   if (!ok) {
     std::cerr << "artgen: " << out.failures() << " pictures could not be written\n";
