@@ -45,7 +45,9 @@ std::string HelpText() {
          "  --log FILE           write the event log to FILE (default: standard error)\n"
          "  --screenshot FILE    save the last frame as PNG\n"
          "  --test-mode          the game's test mode: a label on the main menu, no messages to\n"
-         "                       the host application, the revive video simulated\n";
+         "                       the host application, the revive video simulated\n"
+         "  --stats              log the frame's cost once a second (frame ms=... draw_ms=... "
+         "sprites=N)\n";
 }
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -83,6 +85,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
       o.screenshotFile = value();
     } else if (arg == "--test-mode") {
       o.testMode = true;
+    } else if (arg == "--stats") {
+      o.stats = true;
     } else {
       throw OptionsError{"unknown option '" + arg + "' (see --help)"};
     }

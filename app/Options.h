@@ -22,6 +22,7 @@ struct Options {
   std::string screenshotFile;
   // The game's test mode (the main menu's own setting; off by default on the desktop).
   bool testMode = false;
+  bool stats = false;
 };
 
 // Thrown for a bad command line; its text is the one-line error to print.

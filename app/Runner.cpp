@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/FrameStats.h"
 #include "app/Frontend.h"
 #include "app/GameStart.h"
 #include "app/InputScript.h"
@@ -24,6 +25,7 @@
 #include "engine/core/World.h"
 #include "engine/files/Files.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UiPath.h"
 #include "game/host/HostBridge.h"
 
@@ -202,7 +204,10 @@ int Run(const Options& options) {
     frameLimit = kUnboundedHeadlessFrames;
   }
   ScriptPlayer player(std::move(script));
+  std::optional<FrameStats> stats;
+  if (options.stats) stats.emplace();
   auto last = std::chrono::steady_clock::now();
+  auto frameStart = last;
   bool running = true;
   while (running) {
     eng::Input::BeginFrame();
@@ -218,6 +223,12 @@ int Run(const Options& options) {
     world.Tick(dt);
     frontend->Present();
     player.TakeScreenshots(*frontend);
+    if (stats) {
+      auto frameEnd = std::chrono::steady_clock::now();
+      stats->Add(std::chrono::duration<double>(frameEnd - frameStart).count(), dt,
+                 eng::Renderer::Current());
+      frameStart = frameEnd;
+    }
 
     if (eng::Application::quitRequested()) running = false;
     if (frameLimit && eng::Time::frameCount() >= *frameLimit) running = false;

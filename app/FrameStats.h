@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+namespace eng {
+class Renderer;
+}
+
+namespace app {
+
+// The --stats line: once a second of the game loop's time, what a frame cost on average,
+//   frame ms=<a frame's length> draw_ms=<drawing it> sprites=<world sprites drawn>
+// so anyone can see the frame's cost in a window. draw_ms is the mean of the frames drawn in
+// that second (a headless run draws only some); sprites counts the last frame drawn.
+class FrameStats {
+ public:
+  // One frame of the loop: its wall-clock seconds and its time step, with the renderer that
+  // drew it (null when there is none).
+  void Add(double wallSeconds, double stepSeconds, const eng::Renderer* renderer);
+
+ private:
+  void Report(const eng::Renderer* renderer);
+
+  double wall_ = 0;
+  double step_ = 0;
+  int frames_ = 0;
+  double draw_ = 0;
+  int drawn_ = 0;
+  std::uint64_t lastDrawn_ = 0;
+};
+
+}  // namespace app
