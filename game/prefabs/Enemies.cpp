@@ -230,10 +230,9 @@ void BuildShadowOrb(eng::GameObject& root) {
 
 // The storm whirls all round the Queen, twice.
 void BuildPetalStorm(eng::GameObject& root) {
-  SkillEffect& storm = AddVolume(root, "skillEffect", {"anim/effect_boss2004", {0, 0, 0}});
+  SkillEffect& storm = AddVolume(root, "skillEffect", {"anim/effect_boss2004", {0, 0.85f, 0}});
   auto& circle = storm.gameObject().AddComponent<eng::CircleCollider2D>();
   circle.setRadius(1.45f);
-  circle.setOffset({0, 0.8f});
   circle.setIsTrigger(true);
   root.AddComponent<ACTEnemy2004Attack>().skillEffect = &storm;
 }

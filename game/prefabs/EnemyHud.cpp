@@ -52,7 +52,7 @@ void BuildEnemyBar(eng::GameObject& root) {
 
 // ---- the boss's bar ----
 
-constexpr eng::Vec2 kBossBarPlace{0, -92};
+constexpr eng::Vec2 kBossBarPlace{0, -122};  // under the clock and the enemy counter
 constexpr eng::Vec2 kBossFrame{416, 35};
 constexpr eng::Vec2 kBossFill{400, 19};
 constexpr eng::Vec2 kBossPortrait{64, 64};

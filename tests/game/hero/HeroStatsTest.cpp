@@ -87,6 +87,20 @@ TEST_F(HeroStatsTest, AKillingHitLeavesExactlyZeroAndEveryHitAtZeroKillsAgain) {
   EXPECT_FLOAT_EQ(Hero().rigidbody()->velocity().y, Actor::kBigHitLaunchSpeed);
 }
 
+// A normal blow that kills also flinches the hero in the same frame; the death flight still
+// plays through to the body lying dead.
+TEST_F(HeroStatsTest, AKillingNormalBlowLaysTheHeroDownDead) {
+  Info().defend = 0;
+  eng::GameObject& attacker = eng::GameObject::Create("attacker");
+  attacker.transform().setPosition(HeroPos() + eng::Vec3{1, 0, 0});
+  Steps(1);
+  Hero().TakeDamage(attacker, 500);
+  ASSERT_TRUE(Hero().isDead);
+  for (int i = 0; i < 200 && Hero().IsFlying(); ++i) Steps(1);
+  Steps(30);
+  EXPECT_EQ(HeroState(), "dead");
+}
+
 TEST_F(HeroStatsTest, TheDeathFlightSlowsTimeDownAtTheTopOfItsFirstArc) {
   Info().defend = 0;
   Data().CostHP(500);

@@ -1,0 +1,85 @@
+# Plays the enemies' scripts headless from fresh data folders and reads their logs:
+# - level 1 with no input (enemies_level1_idle.txt): the two Bandits of the first view appear
+#   at the first check, close in and hit the idle hero until he has no health left;
+# - level 3 fought through (enemies_level3.txt): Iron Ox walks on and talks first, the soldiers
+#   appear as the camera reaches them and take blows, and Iron Ox himself appears at the end;
+# - a boss's death (boss_death.txt) on a level 1 of one weak Iron Ox: angry, anxious, a summon,
+#   the death with its coins, and the level won.
+# Every screenshot must be written and no fault logged.
+# Run with -DWINDFIST=<program> -DSCRIPTS=<tests/app/scripts> -DOUT=<scratch folder>.
+
+function(play name level seed)
+  set(dir ${OUT}/${name})
+  file(REMOVE_RECURSE ${dir})
+  file(MAKE_DIRECTORY ${dir}/data)
+  if(ARGN)
+    file(WRITE ${dir}/data/EnemyList.xml "${ARGN}")
+  endif()
+  execute_process(COMMAND ${WINDFIST} --headless --level ${level} --seed ${seed} --data-dir data
+                          --script ${SCRIPTS}/${name}.txt --log run.log
+                  WORKING_DIRECTORY ${dir} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${name}: windfist exited ${status}")
+  endif()
+  file(READ ${dir}/run.log log)
+  if(log MATCHES "fault|error")
+    message(FATAL_ERROR "${name}: a fault or error in the log:\n${log}")
+  endif()
+  file(STRINGS ${SCRIPTS}/${name}.txt shots REGEX "screenshot ")
+  foreach(line ${shots})
+    string(REGEX REPLACE ".*screenshot " "" shot "${line}")
+    if(NOT EXISTS ${dir}/${shot})
+      message(FATAL_ERROR "${name}: no screenshot ${shot}")
+    endif()
+  endforeach()
+  set(log "${log}" PARENT_SCOPE)
+endfunction()
+
+# The lines in this order.
+function(expect_in_order name log)
+  set(rest "${log}")
+  foreach(pattern ${ARGN})
+    string(REGEX MATCH "${pattern}[^\n]*\n" found "${rest}")
+    if(NOT found)
+      message(FATAL_ERROR "${name}: no '${pattern}' (in order) in:\n${log}")
+    endif()
+    string(FIND "${rest}" "${found}" at)
+    string(LENGTH "${found}" length)
+    math(EXPR from "${at} + ${length}")
+    string(SUBSTRING "${rest}" ${from} -1 rest)
+  endforeach()
+endfunction()
+
+function(expect_at_least name log pattern count)
+  string(REGEX MATCHALL "${pattern}" all "${log}")
+  list(LENGTH all found)
+  if(found LESS count)
+    message(FATAL_ERROR "${name}: ${found} times '${pattern}', expected ${count} or more:\n${log}")
+  endif()
+endfunction()
+
+function(expect_none name log pattern)
+  if(log MATCHES "${pattern}")
+    message(FATAL_ERROR "${name}: '${pattern}' in:\n${log}")
+  endif()
+endfunction()
+
+# 200 health at a defence of 5 against blows of 10: the twentieth blow leaves none.
+play(enemies_level1_idle 1 1)
+expect_in_order(enemies_level1_idle "${log}" "level\\.start id=1 " "t=1\\.0[0-9]* f=[0-9]+ enemy\\.show id=1001"
+                "enemy\\.show id=1001" "hit attacker=1001 victim=Hero value=10 big=0 landed=1")
+expect_at_least(enemies_level1_idle "${log}" "victim=Hero value=10 [^\n]*landed=1" 20)
+expect_none(enemies_level1_idle "${log}" "enemy\\.show id=1002")  # the far one stays hidden
+
+play(enemies_level3 3 3)
+expect_in_order(enemies_level3 "${log}" "level\\.start id=3 " "chat\\.show id=2001" "chat\\.complete"
+                "enemy\\.show id=100" "hit attacker=Hero victim=100[0-9] [^\n]*landed=1"
+                "enemy\\.show id=1003" "enemy\\.show id=2001" "hit attacker=Hero victim=2001")
+expect_at_least(enemies_level3 "${log}" "hit attacker=Hero victim=100[0-9] [^\n]*landed=1" 10)
+
+set(weak_ox "<Infos><level1><Info enemyId=\"2001\" hp=\"60\" atk=\"5\" thinkTime=\"1.2\" \
+addMoney=\"12\" atkRate=\"0.6\" skillRate=\"0.3\" posX=\"0.5\" posY=\"-1.25\" /></level1></Infos>")
+play(boss_death 1 11 "${weak_ox}")
+expect_in_order(boss_death "${log}" "enemy\\.show id=2001" "boss\\.mood id=2001 state=Angry"
+                "boss\\.mood id=2001 state=Anxious" "summon id=2001" "enemy\\.dead id=2001 coins=10"
+                "level\\.end id=1 result=won")
