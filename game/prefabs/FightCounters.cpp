@@ -18,8 +18,8 @@ constexpr eng::Color kInk{0.08f, 0.05f, 0.04f, 1};
 constexpr eng::Color kParchment{0.98f, 0.95f, 0.86f, 1};
 constexpr eng::Color kGold{1, 0.84f, 0.3f, 1};
 
-constexpr eng::Vec2 kComboAnchor{1, 0.64f};
-constexpr eng::Vec2 kComboPlace{-120, 0};
+constexpr eng::Vec2 kComboAnchor{1, 0.72f};  // above the skill buttons, under the purse
+constexpr eng::Vec2 kComboPlace{-150, 0};
 constexpr eng::Vec2 kComboSize{200, 120};
 constexpr float kComboPopSeconds = 0.22f;
 
