@@ -1,6 +1,6 @@
 #include "game/enemies/ACTEnemy.h"
 
-#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/anim/Animator.h"

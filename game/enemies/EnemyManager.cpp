@@ -116,11 +116,12 @@ void EnemyManager::CheckEenemy() {
 // ---- summons ----
 
 void EnemyManager::SpawnEnemyOnBoss(int maxCount) {
-  if (curSpawnDataList.empty() || !EnemyHelper) {
-    if (curSpawnDataList.empty()) curSpawnDataList = GetSpawnDataList();
-    if (!EnemyHelper) EnemyHelper = &eng::GameObject::Create(kHelperName);
+  if (curSpawnDataList.empty()) {
+    curSpawnDataList = GetSpawnDataList();
+    EnemyHelper = &eng::GameObject::Create(kHelperName);
   }
-  if (EnemyHelper->transform().childCount() > maxCount || curSpawnDataList.empty()) return;
+  if (!EnemyHelper || curSpawnDataList.empty()) return;  // a level without rows calls no one
+  if (EnemyHelper->transform().childCount() > maxCount) return;
   MainCamera* camera = MainCamera::Instance();
   if (!camera) return;
   const bool left = eng::Random::Range(0, 2) == 1;
