@@ -8,6 +8,9 @@
 # Every screenshot must be written and no fault logged.
 # Run with -DWINDFIST=<program> -DSCRIPTS=<tests/app/scripts> -DOUT=<scratch folder>.
 
+include(${CMAKE_CURRENT_LIST_DIR}/script_runs.cmake)
+
+# A fresh data folder, holding the enemy list given after the seed if any.
 function(play name level seed)
   set(dir ${OUT}/${name})
   file(REMOVE_RECURSE ${dir})
@@ -15,47 +18,8 @@ function(play name level seed)
   if(ARGN)
     file(WRITE ${dir}/data/EnemyList.xml "${ARGN}")
   endif()
-  execute_process(COMMAND ${WINDFIST} --headless --level ${level} --seed ${seed} --data-dir data
-                          --script ${SCRIPTS}/${name}.txt --log run.log
-                  WORKING_DIRECTORY ${dir} RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${name}: windfist exited ${status}")
-  endif()
-  file(READ ${dir}/run.log log)
-  if(log MATCHES "fault|error")
-    message(FATAL_ERROR "${name}: a fault or error in the log:\n${log}")
-  endif()
-  file(STRINGS ${SCRIPTS}/${name}.txt shots REGEX "screenshot ")
-  foreach(line ${shots})
-    string(REGEX REPLACE ".*screenshot " "" shot "${line}")
-    if(NOT EXISTS ${dir}/${shot})
-      message(FATAL_ERROR "${name}: no screenshot ${shot}")
-    endif()
-  endforeach()
+  play_script(${name} ${dir} ${level} ${seed} ${SCRIPTS}/${name}.txt)
   set(log "${log}" PARENT_SCOPE)
-endfunction()
-
-# The lines in this order.
-function(expect_in_order name log)
-  set(rest "${log}")
-  foreach(pattern ${ARGN})
-    string(REGEX MATCH "${pattern}[^\n]*\n" found "${rest}")
-    if(NOT found)
-      message(FATAL_ERROR "${name}: no '${pattern}' (in order) in:\n${log}")
-    endif()
-    string(FIND "${rest}" "${found}" at)
-    string(LENGTH "${found}" length)
-    math(EXPR from "${at} + ${length}")
-    string(SUBSTRING "${rest}" ${from} -1 rest)
-  endforeach()
-endfunction()
-
-function(expect_at_least name log pattern count)
-  string(REGEX MATCHALL "${pattern}" all "${log}")
-  list(LENGTH all found)
-  if(found LESS count)
-    message(FATAL_ERROR "${name}: ${found} times '${pattern}', expected ${count} or more:\n${log}")
-  endif()
 endfunction()
 
 function(expect_none name log pattern)

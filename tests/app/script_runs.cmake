@@ -1,0 +1,63 @@
+# What the headless script runs share: playing a script from a scratch folder and reading its
+# log. Included by the *_headless_run.cmake files, which are run with -DWINDFIST=<program>.
+
+# Plays SCRIPT headless on LEVEL from DIR (its data folder DIR/data, which may already hold
+# documents), with --seed SEED when SEED is not empty. The log must hold no fault or error and
+# every screenshot the script asks for must be written; the log is left in `log`.
+function(play_script name dir level seed script)
+  set(args --headless --level ${level} --data-dir data --script ${script} --log run.log)
+  if(NOT seed STREQUAL "")
+    list(APPEND args --seed ${seed})
+  endif()
+  execute_process(COMMAND ${WINDFIST} ${args} WORKING_DIRECTORY ${dir} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${name}: windfist exited ${status}")
+  endif()
+  file(READ ${dir}/run.log log)
+  if(log MATCHES "fault|error")
+    message(FATAL_ERROR "${name}: a fault or error in the log:\n${log}")
+  endif()
+  file(STRINGS ${script} shots REGEX "screenshot ")
+  foreach(line ${shots})
+    string(REGEX REPLACE ".*screenshot " "" shot "${line}")
+    if(NOT EXISTS ${dir}/${shot})
+      message(FATAL_ERROR "${name}: no screenshot ${shot}")
+    endif()
+  endforeach()
+  set(log "${log}" PARENT_SCOPE)
+endfunction()
+
+# The lines in this order.
+function(expect_in_order name log)
+  set(rest "${log}")
+  foreach(pattern ${ARGN})
+    string(REGEX MATCH "${pattern}[^\n]*\n" found "${rest}")
+    if(NOT found)
+      message(FATAL_ERROR "${name}: no '${pattern}' (in order) in:\n${log}")
+    endif()
+    string(FIND "${rest}" "${found}" at)
+    string(LENGTH "${found}" length)
+    math(EXPR from "${at} + ${length}")
+    string(SUBSTRING "${rest}" ${from} -1 rest)
+  endforeach()
+endfunction()
+
+function(count_matches log pattern out)
+  string(REGEX MATCHALL "${pattern}" all "${log}")
+  list(LENGTH all found)
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+function(expect_count name log pattern count)
+  count_matches("${log}" "${pattern}" found)
+  if(NOT found EQUAL count)
+    message(FATAL_ERROR "${name}: ${found} times '${pattern}', expected ${count}:\n${log}")
+  endif()
+endfunction()
+
+function(expect_at_least name log pattern count)
+  count_matches("${log}" "${pattern}" found)
+  if(found LESS count)
+    message(FATAL_ERROR "${name}: ${found} times '${pattern}', expected ${count} or more:\n${log}")
+  endif()
+endfunction()
