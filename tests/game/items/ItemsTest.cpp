@@ -14,6 +14,7 @@
 #include "game/items/Bomb.h"
 #include "game/items/Coin.h"
 #include "game/items/Drug.h"
+#include "game/items/DrugEffect.h"
 #include "game/prefabs/TestFighter.h"
 
 namespace wf::testing {
@@ -195,6 +196,20 @@ TEST_F(ItemsTest, ABombsBlastKnocksBackTheHeroAndEnemiesAlike) {
   EXPECT_LT(Data().GetHP(), hp);
   EXPECT_EQ(enemy.RequireComponent<CountingEnemy>().big, 1)
       << "once, though it stands in the blast";
+}
+
+TEST_F(ItemsTest, ADrunkPotionsGlowRisesAndFadesForASecondAndIsGone) {
+  eng::GameObject& glow =
+      eng::Prefabs::Instantiate(DrugEffect::kTemplateFolder + std::string("3004"), {5, -1, 0});
+  eng::Ref<eng::GameObject> alive(&glow);
+  auto& sprite = *glow.GetComponent<eng::SpriteRenderer>();
+  EXPECT_EQ(sprite.GetSpriteName(), "Sprites/Items/3004");
+  Steps(48);  // 0.96 s
+  ASSERT_TRUE(alive);
+  EXPECT_NEAR(glow.transform().position().y, 1, 0.1f);
+  EXPECT_NEAR(sprite.GetColor().a, 0.2f, 0.05f);
+  Steps(4);
+  EXPECT_FALSE(alive);
 }
 
 // The trigger goes off first, then the inventory, then the holder: a step that fails never
