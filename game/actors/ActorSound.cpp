@@ -3,14 +3,18 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "game/common/GameSetting.h"
+#include "game/common/PlayEffectSound.h"
 
 namespace wf {
 
 void ActorSound::Start() {
   auto& channels = eng::GameObject::Create(kChannelsName, &transform());
   audioSources.clear();
-  for (int i = 0; i < audioSourceCount; ++i)
-    audioSources.push_back(&channels.AddComponent<eng::AudioSource>());
+  for (int i = 0; i < audioSourceCount; ++i) {
+    eng::AudioSource& channel = channels.AddComponent<eng::AudioSource>();
+    PlayEffectSound::Attach(channel, AudioType::Sound);
+    audioSources.push_back(&channel);
+  }
 }
 
 void ActorSound::PlaySound(const Clip& sound, bool breakCurSound) {

@@ -29,6 +29,10 @@ class PlayHud {
   static constexpr const char* kCourseWindow = "courseWindow";
   static constexpr const char* kCourseWindowPath = "UI/courseWindow";
   static constexpr const char* kPausePanel = "pausePanel";
+  static constexpr const char* kPausePanelPath = "UI/pausePanel";
+  // The revive window; its name is the one the host application calls back.
+  static constexpr const char* kReviveWindow = "UIShowVedioWindow";
+  static constexpr const char* kReviveWindowPath = "UI/UIShowVedioWindow";
   static constexpr const char* kKnapsack = "Knapsack";
   // The knapsack's button, where picked-up potions fly.
   static constexpr const char* kShopButton = "btn_Shop";

@@ -25,7 +25,9 @@ enum class PlayPart {
   EnemyHud = 225,         // "Canvas/BarManager", the boss bar, warning and dialogue (enemies)
   CourseWindow = 230,     // "Canvas/UI/courseBg" and "Canvas/UI/courseWindow" (ui)
   PausePanel = 240,       // "Canvas/UI/pausePanel" and its button (ui)
+  PauseSettings = 245,    // the pause panel's sound and music switches and stick choice (ui)
   KnapsackFrame = 250,    // "Canvas/UI/Knapsack" and its button "Canvas/UI/btn_Shop" (ui)
+  ReviveWindow = 252,     // "Canvas/UI/UIShowVedioWindow", the revive offer (ui)
   ResultScreen = 255,     // "Canvas/UI/UIGameReslut", over every screen but the notice (ui)
   Notice = 260,           // the notice over every screen of the HUD (ui)
   HudHidden = 290,        // the HUD waits for the level controller (ui)
@@ -39,6 +41,7 @@ enum class PlayPart {
   Enemies = 350,          // "EnemyManager" and "BossChanllengeManager" (enemies)
   LevelController = 400,  // "GameManager", wired to the HUD, sets the level up (level)
   LevelTimer = 410,       // "TimeManager" (level)
+  LevelSettings = 420,    // the switches on the controller's channels, focus pause, stick look (ui)
 };
 
 class PlayParts {

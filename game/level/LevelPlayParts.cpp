@@ -70,6 +70,7 @@ void WireController(GameManager& manager, eng::GameObject& self) {
   manager.courseWindow = PlayHud::Find(PlayHud::kCourseWindowPath);
   manager.courseBg = PlayHud::Find(PlayHud::kCourseBgPath);
   manager.fightGameObject = PlayHud::Find(PlayHud::kFightPath);
+  manager.showVedioWindow = PlayHud::Find(PlayHud::kReviveWindowPath);
   manager.GameUI =
       manager.fightGameObject ? manager.fightGameObject->GetComponent<eng::TweenHolder>() : nullptr;
   manager._soundSource = &Source(self, "SoundSource");

@@ -20,6 +20,7 @@
 #include "game/actors/QuilmAnimation.h"
 #include "game/actors/Tags.h"
 #include "game/common/GameLayers.h"
+#include "game/common/PlayEffectSound.h"
 #include "game/items/Bomb.h"
 #include "game/items/Casks.h"
 #include "game/items/Coin.h"
@@ -86,6 +87,7 @@ void BuildCask(eng::GameObject& root) {
   auto& sound = root.AddComponent<eng::AudioSource>();
   sound.setClip(eng::AudioClip::Load("Sound/cask"));
   sound.setPlayOnAwake(false);
+  PlayEffectSound::Attach(sound, AudioType::Sound);
   root.AddComponent<Casks>();
 }
 

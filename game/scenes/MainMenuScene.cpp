@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "game/common/BgmManager.h"
 #include "game/common/GameSetting.h"
+#include "game/common/PlayEffectSound.h"
 #include "game/scenes/MenuScenes.h"
 #include "game/ui/MenuWidgets.h"
-#include "game/ui/PlayEffectSound.h"
 #include "game/ui/SceneUi.h"
 #include "game/ui/StartScene.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Selectable.h"
 #include "game/common/GameSetting.h"
-#include "game/ui/PlayEffectSound.h"
+#include "game/common/PlayEffectSound.h"
 
 namespace wf {
 

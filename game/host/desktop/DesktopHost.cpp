@@ -38,6 +38,11 @@ constexpr OtherGame kOtherGames[] = {
     {"Sprites/UI/portrait_2004", "Lotus Court", "Run the palace kitchens before the feast."},
 };
 
+// The seconds left of the advert, rounded up.
+std::string RewardIn(float seconds) {
+  return "Reward in " + std::to_string(static_cast<int>(std::ceil(std::fmax(seconds, 0)))) + " s";
+}
+
 }  // namespace
 
 void DesktopHost::Receive(const std::string& methodName) {
@@ -87,9 +92,7 @@ eng::Routine DesktopHost::RunVideo() {
     co_await eng::NextFrame();
     advertLeft_ -= eng::Time::unscaledDeltaTime();
     if (advertBar_) advertBar_->SetFillAmount(1 - std::fmax(advertLeft_, 0) / kAdvertSeconds);
-    if (advertCount_) {
-      advertCount_->setText(std::to_string(static_cast<int>(std::ceil(std::fmax(advertLeft_, 0)))));
-    }
+    if (advertCount_) advertCount_->setText(RewardIn(advertLeft_));
   }
   CloseAdvert();
   Answer(kReviveWindow, "ReliveFromJava", "true");
@@ -107,8 +110,9 @@ void DesktopHost::ShowAdvert() {
   fill.setFillMethod(eng::FillMethod::Horizontal);
   fill.SetFillAmount(0);
   advertBar_ = &fill;
-  advertCount_ = &HostOverlay::Label(panel, "count", {0, 0}, {52, 44}, {60, 40},
-                                     std::to_string(static_cast<int>(kAdvertSeconds)), 26, kInk);
+  advertCount_ =
+      &HostOverlay::Label(panel, "count", {0, 0}, {150, 46}, {220, 40}, RewardIn(kAdvertSeconds),
+                          20, kInk, eng::TextAnchor::MiddleLeft);
   HostOverlay::Button(panel, "btn_skip", {1, 0}, {-110, 46}, kButton, "Skip",
                       [this] { SkipAdvert(); });
 }

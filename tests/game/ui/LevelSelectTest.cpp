@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "MenuTestSupport.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/common/GameSetting.h"
+#include "game/ui/PlayButtonSound.h"
 #include "game/ui/UILevel.h"
 
 namespace wf {
@@ -36,6 +38,11 @@ class LevelSelectTest : public testing::MenuFixture {
     UISelectPanel* panel = UISelectPanel::Instance();
     EXPECT_NE(panel, nullptr);
     return *panel;
+  }
+  // Clicks sounding on the buttons' shared channel.
+  int Clicks() {
+    eng::GameObject* channel = eng::GameObject::Find(PlayButtonSound::kSoundObject);
+    return channel ? channel->RequireComponent<eng::AudioSource>().voiceCount() : 0;
   }
   UILevel& Level(UISelectPanel& panel, int index) { return *panel.myLevelList.at(index); }
   // The index of the selected button, -1 with none.
@@ -118,12 +125,19 @@ TEST_F(LevelSelectTest, SelectingPulsesTheChosenLevelAndStopsTheOthers) {
   EXPECT_TRUE(LogHas("select level=1"));
 }
 
-TEST_F(LevelSelectTest, ALockedLevelDoesNotReact) {
+TEST_F(LevelSelectTest, ALockedLevelDoesNotReactNorClick) {
   UISelectPanel& panel = OpenSelect(LevelList("1100000000000"));
   ASSERT_EQ(Selected(panel), 1);
   Tap("Canvas/UI/stage_1/level_3");
   EXPECT_EQ(Selected(panel), 1);
   EXPECT_FALSE(LogHas("select level=3"));
+  EXPECT_EQ(Clicks(), 0);
+  Tap("Canvas/UI/stage_0/level_0");
+  EXPECT_EQ(Clicks(), 1);  // a playable one clicks
+  GameSetting::isSound = false;
+  RunSeconds(0.5);
+  Tap("Canvas/UI/stage_1/level_1");
+  EXPECT_EQ(Clicks(), 0);
 }
 
 TEST_F(LevelSelectTest, TheChallengeButtonStartsTheSelectedLevelOnce) {

@@ -1,4 +1,4 @@
-#include "game/ui/PlayEffectSound.h"
+#include "game/common/PlayEffectSound.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
