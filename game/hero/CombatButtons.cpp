@@ -9,6 +9,7 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/common/PlayButtonSound.h"
 #include "game/hero/HeroControl2D.h"
 #include "game/hero/HeroSkillRecords.h"
 #include "game/hero/SkillShortcut2D.h"
@@ -56,6 +57,7 @@ eng::Button& RoundButton(const std::string& name, eng::Transform& fight, eng::Ve
                          float size, const std::string& sprite) {
   eng::GameObject& object = Element(name, fight, kCorner, place, size);
   object.AddComponent<eng::Image>(sprite);
+  object.AddComponent<PlayButtonSound>();
   return object.AddComponent<eng::Button>();
 }
 

@@ -13,7 +13,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "game/common/PlayHud.h"
 #include "game/common/PlayParts.h"
-#include "game/ui/PlayButtonSound.h"
+#include "game/common/PlayButtonSound.h"
 #include "game/ui/SceneUi.h"
 #include "game/ui/ToggleJoy.h"
 #include "game/ui/UIPauseManager.h"

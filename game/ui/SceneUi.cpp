@@ -9,7 +9,7 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/ui/PlayButtonSound.h"
+#include "game/common/PlayButtonSound.h"
 
 namespace wf {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/common/GameSetting.h"
-#include "game/ui/PlayButtonSound.h"
+#include "game/common/PlayButtonSound.h"
 #include "game/ui/UILevel.h"
 
 namespace wf {

@@ -1,4 +1,4 @@
-#include "game/ui/PlayButtonSound.h"
+#include "game/common/PlayButtonSound.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
