@@ -62,7 +62,7 @@ void Animator::Rebind() {
 
 // ---- parameters ---------------------------------------------------------------------------
 
-int Animator::Param(const std::string& name, AnimParamType type) const {
+int Animator::Param(std::string_view name, AnimParamType type) const {
   if (!controller_) {
     ReportOnce("", "animator on '" + gameObject().name() + "' has no controller ('" +
                        controllerPath_ + "' did not load)");
@@ -70,50 +70,51 @@ int Animator::Param(const std::string& name, AnimParamType type) const {
   }
   int index = controller_->FindParam(name);
   if (index < 0) {
-    ReportOnce(name, "animator '" + controllerPath_ + "' on '" + gameObject().name() +
-                         "' has no parameter '" + name + "'");
+    ReportOnce(std::string(name), "animator '" + controllerPath_ + "' on '" + gameObject().name() +
+                                      "' has no parameter '" + std::string(name) + "'");
     return -1;
   }
   if (controller_->params[index].type != type) {
-    ReportOnce(name, "animator '" + controllerPath_ + "' on '" + gameObject().name() +
-                         "': parameter '" + name + "' is of another kind");
+    ReportOnce(std::string(name), "animator '" + controllerPath_ + "' on '" + gameObject().name() +
+                                      "': parameter '" + std::string(name) +
+                                      "' is of another kind");
     return -1;
   }
   return index;
 }
 
-void Animator::SetInteger(const std::string& name, int value) {
+void Animator::SetInteger(std::string_view name, int value) {
   if (int i = Param(name, AnimParamType::Int); i >= 0) values_[i] = value;
 }
 
-int Animator::GetInteger(const std::string& name) const {
+int Animator::GetInteger(std::string_view name) const {
   int i = Param(name, AnimParamType::Int);
   return i >= 0 ? values_[i] : 0;
 }
 
-void Animator::SetBool(const std::string& name, bool value) {
+void Animator::SetBool(std::string_view name, bool value) {
   if (int i = Param(name, AnimParamType::Bool); i >= 0) values_[i] = value ? 1 : 0;
 }
 
-bool Animator::GetBool(const std::string& name) const {
+bool Animator::GetBool(std::string_view name) const {
   int i = Param(name, AnimParamType::Bool);
   return i >= 0 && values_[i] != 0;
 }
 
-void Animator::SetTrigger(const std::string& name) {
+void Animator::SetTrigger(std::string_view name) {
   if (int i = Param(name, AnimParamType::Trigger); i >= 0) values_[i] = 1;
 }
 
-void Animator::ResetTrigger(const std::string& name) {
+void Animator::ResetTrigger(std::string_view name) {
   if (int i = Param(name, AnimParamType::Trigger); i >= 0) values_[i] = 0;
 }
 
-bool Animator::GetTrigger(const std::string& name) const {
+bool Animator::GetTrigger(std::string_view name) const {
   int i = Param(name, AnimParamType::Trigger);
   return i >= 0 && values_[i] != 0;
 }
 
-bool Animator::HasParameter(const std::string& name) const {
+bool Animator::HasParameter(std::string_view name) const {
   return controller_ && controller_->FindParam(name) >= 0;
 }
 

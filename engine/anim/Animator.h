@@ -38,15 +38,15 @@ class Animator : public Component {
   bool hasController() const { return controller_ != nullptr; }
   const AnimatorController* controller() const { return controller_.get(); }
 
-  void SetInteger(const std::string& name, int value);
-  int GetInteger(const std::string& name) const;
-  void SetBool(const std::string& name, bool value);
-  bool GetBool(const std::string& name) const;
+  void SetInteger(std::string_view name, int value);
+  int GetInteger(std::string_view name) const;
+  void SetBool(std::string_view name, bool value);
+  bool GetBool(std::string_view name) const;
   // A trigger stays set until a transition that tests it is taken, or until reset.
-  void SetTrigger(const std::string& name);
-  void ResetTrigger(const std::string& name);
-  bool GetTrigger(const std::string& name) const;
-  bool HasParameter(const std::string& name) const;
+  void SetTrigger(std::string_view name);
+  void ResetTrigger(std::string_view name);
+  bool GetTrigger(std::string_view name) const;
+  bool HasParameter(std::string_view name) const;
 
   // The current state of layer 0.
   const std::string& GetCurrentStateName() const;
@@ -95,7 +95,7 @@ class Animator : public Component {
 
   void LoadController();
   const AnimState* state() const;
-  int Param(const std::string& name, AnimParamType type) const;
+  int Param(std::string_view name, AnimParamType type) const;
   void Enter(int state);
   int ReadyTransition() const;
   bool Ready(const AnimTransition& t) const;

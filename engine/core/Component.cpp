@@ -52,7 +52,7 @@ void Component::RegisterString(const std::string& name,
   methods_[name] = [fn = std::move(fn)](const MessageArg& a) { fn(MessageString(a)); };
 }
 
-bool Component::CallMethod(const std::string& name, const MessageArg& arg) {
+bool Component::CallMethod(std::string_view name, const MessageArg& arg) {
   auto it = methods_.find(name);
   if (it == methods_.end()) return false;
   Method fn = it->second;  // the method may re-register itself

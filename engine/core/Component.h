@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -91,9 +92,9 @@ class Component : public std::enable_shared_from_this<Component> {
       }
     }
   }
-  bool HasMethod(const std::string& name) const { return methods_.count(name) != 0; }
+  bool HasMethod(std::string_view name) const { return methods_.find(name) != methods_.end(); }
   // Calls a registered method; false when this component has none of that name.
-  bool CallMethod(const std::string& name, const MessageArg& arg = {});
+  bool CallMethod(std::string_view name, const MessageArg& arg = {});
 
   // Timers by method name, counting scaled time; they end with the object.
   void Invoke(const std::string& method, float delay);
@@ -143,7 +144,12 @@ class Component : public std::enable_shared_from_this<Component> {
   bool dead_ = false;  // destroyed; kept in memory until the frame's end, never called again
   static constexpr unsigned kSkipFixedUpdate = 1, kSkipUpdate = 2, kSkipLateUpdate = 4;
   unsigned skip_ = 0;
-  std::unordered_map<std::string, Method> methods_;
+  // Looked up by any string kind without making a string.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, Method, NameHash, std::equal_to<>> methods_;
 };
 
 }  // namespace eng

@@ -61,7 +61,7 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
   world_.OnComponentAttached(*component);
 }
 
-bool GameObject::SendMessage(const std::string& method, const MessageArg& arg) {
+bool GameObject::SendMessage(std::string_view method, const MessageArg& arg) {
   bool any = false;
   // A receiver may add components: walk a copy.
   auto receivers = components_;
@@ -71,7 +71,7 @@ bool GameObject::SendMessage(const std::string& method, const MessageArg& arg) {
   return any;
 }
 
-bool GameObject::BroadcastMessage(const std::string& method, const MessageArg& arg) {
+bool GameObject::BroadcastMessage(std::string_view method, const MessageArg& arg) {
   bool any = SendMessage(method, arg);
   auto children = transform_.children();
   for (Transform* child : children) any = child->gameObject().BroadcastMessage(method, arg) || any;

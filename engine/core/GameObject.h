@@ -115,9 +115,9 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
   // Calls the method of that name on every component of this object that registered one.
   // Returns whether any did.
-  bool SendMessage(const std::string& method, const MessageArg& arg = {});
+  bool SendMessage(std::string_view method, const MessageArg& arg = {});
   // The same on this object and every descendant.
-  bool BroadcastMessage(const std::string& method, const MessageArg& arg = {});
+  bool BroadcastMessage(std::string_view method, const MessageArg& arg = {});
 
   World& world() const { return world_; }
 

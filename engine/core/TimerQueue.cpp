@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Fault.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Time.h"
 
@@ -35,7 +36,7 @@ void TimerQueue::Run() {
   for (size_t i = 0; i < n; ++i) {
     if (timers_[i].cancelled) continue;
     auto owner = timers_[i].owner.lock();
-    if (!owner || owner->destroyRequested()) {
+    if (!owner || owner->destroyRequested() || owner->gameObject().destroyRequested()) {
       timers_[i].cancelled = true;
       continue;
     }

@@ -2,10 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace eng {
+
+#ifndef NDEBUG
+detail::CallbackScope::CallbackScope(const Component* component) {
+  World::Instance().BeginCallback(component);
+}
+detail::CallbackScope::~CallbackScope() {
+  World::Instance().EndCallback();
+}
+#endif
 
 void ReportFault(std::string_view object, std::string_view component, std::string_view callback,
                  std::string_view what) {
@@ -68,6 +78,9 @@ void World::DontDestroyOnLoad(GameObject& object) {
 }
 
 void World::DestroyImmediate(GameObject& object) {
+  WF_ASSERT(!RunsCallbackIn(object),
+            "an object destroyed at once from inside a callback of its own or of one below it "
+            "(Destroy waits for the frame's end)");
   Destroy(object);
   DestroyTree(object);
   PurgeDeadObjects();
@@ -101,7 +114,23 @@ std::vector<GameObject*> World::Roots() const {
 
 // ---- lifecycle ----------------------------------------------------------------------------
 
+void World::CancelBuild() {
+  WF_ASSERT(building_ > 0, "CancelBuild without a BeginBuild");
+  --building_;
+}
+
+bool World::RunsCallbackIn(const GameObject& object) const {
+  for (const Component* component : runningCallbacks_) {
+    if (!component || !component->owner_) continue;
+    for (const Transform* t = &component->owner_->transform(); t; t = t->parent()) {
+      if (&t->gameObject() == &object) return true;
+    }
+  }
+  return false;
+}
+
 void World::EndBuild(GameObject& root) {
+  WF_ASSERT(building_ > 0, "EndBuild without a BeginBuild");
   pendingRefresh_.push_back(root.weak_from_this());
   if (--building_ > 0) return;
   auto pending = std::move(pendingRefresh_);
@@ -178,6 +207,7 @@ void World::ForEachLive(const char* callback, void (Component::*fn)(), unsigned 
 // ---- the frame ----------------------------------------------------------------------------
 
 void World::Tick(float realSeconds) {
+  WF_ASSERT(building_ == 0, "a template build began and never ended");
   Time::BeginFrame(realSeconds);
   RunStarts();
   RunPhysicsSteps();

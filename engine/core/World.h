@@ -36,7 +36,8 @@ class World {
   // scaled seconds has passed); the object's children go with it.
   void Destroy(GameObject& object, float delay = 0);
   void Destroy(Component& component);
-  // At once: for tear-downs and scene changes, never from inside a callback of the object.
+  // At once: for tear-downs and scene changes, never from inside a callback of the object or
+  // of one below it (an assertion in debug builds).
   void DestroyImmediate(GameObject& object);
   // Keeps a root object (and its children) through scene loads.
   void DontDestroyOnLoad(GameObject& object);
@@ -79,7 +80,7 @@ class World {
   // A template's objects are built with their Awake held back until the whole template exists.
   void BeginBuild() { ++building_; }
   void EndBuild(GameObject& root);
-  void CancelBuild() { --building_; }
+  void CancelBuild();
 
   // Called at the end of each frame, after destructions; the scene manager uses it.
   void SetEndOfFrameHook(std::function<void()> hook) { endOfFrameHook_ = std::move(hook); }
@@ -91,6 +92,9 @@ class World {
   // Lifecycle plumbing used by GameObject and Component.
   void Refresh(GameObject& object);
   void OnComponentAttached(Component& component);
+  // The components whose callbacks run now, innermost last (kept by debug builds only).
+  void BeginCallback(const Component* component) { runningCallbacks_.push_back(component); }
+  void EndCallback() { runningCallbacks_.pop_back(); }
 
  private:
   World() = default;
@@ -110,7 +114,9 @@ class World {
   void DestroyTree(GameObject& object);
   void DestroyComponentNow(Component& component);
   void Compact();
+  bool RunsCallbackIn(const GameObject& object) const;
 
+  std::vector<const Component*> runningCallbacks_;
   std::vector<std::shared_ptr<GameObject>> objects_;
   // Every attached component in creation order (the update order). A destroyed component is
   // marked dead and kept in a graveyard until Compact drops it from this list and frees it, so

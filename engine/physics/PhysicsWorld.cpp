@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -149,7 +150,8 @@ void PhysicsWorld::PhysicsStep() {
 void PhysicsWorld::Register(Rigidbody2D& rb) {
   if (rb.body_) return;
   GameObject& object = rb.gameObject();
-  if (bodyByObject_.count(&object)) {
+  WF_ASSERT(!bodyByObject_.count(&object), "a second Rigidbody2D on one object");
+  if (bodyByObject_.count(&object)) {  // release builds: the first body stays the object's
     log::Error("object '" + object.name() + "' has a second Rigidbody2D; only the first one moves");
     return;
   }

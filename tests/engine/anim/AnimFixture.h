@@ -7,7 +7,9 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Targets.h"
+#include "support/TempFolder.h"
 #include "support/WorldFixture.h"
 
 namespace animtest {
@@ -48,14 +50,21 @@ class Recorder : public eng::Component {
   std::vector<std::string> calls;
 };
 
-// A clean world and a fresh controller cache for each test, and a way to build an animated
-// fighter: a root with the animator and a recorder, a "body" child with the sprite and an
-// inactive "ghost" child that clips may switch on.
+// A clean world and a fresh controller cache for each test, the tests' own controllers as the
+// resources (tests/engine/anim/resources: "anim/test_fighter" ...), and a way to build an
+// animated fighter: a root with the animator and a recorder, a "body" child with the sprite and
+// an inactive "ghost" child that clips may switch on.
 class AnimFixture : public test::WorldFixture {
  protected:
   void SetUp() override {
     WorldFixture::SetUp();
+    eng::Resources::SetRoot(test::SourcePath("engine/anim/resources"));
     eng::AnimatorController::ClearCache();
+  }
+  void TearDown() override {
+    eng::AnimatorController::ClearCache();
+    eng::Resources::SetRoot(eng::Resources::BesideExecutable());
+    WorldFixture::TearDown();
   }
 
   eng::Animator& Make(const std::string& controller) {

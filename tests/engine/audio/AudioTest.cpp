@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "support/TempFolder.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -80,10 +82,9 @@ void WriteOgg(const fs::path& file, int frequency, uint64_t frames) {
 
 class AudioTest : public test::WorldFixture {
  protected:
-  static fs::path Root() {
-    return fs::temp_directory_path() / ("wf_audio_test_" + std::to_string(::getpid()));
-  }
+  static fs::path Root() { return folder_->path(); }
   static void SetUpTestSuite() {
+    folder_ = std::make_unique<test::TempFolder>("wf-audio");
     fs::path root = Root();
     WriteWav(root / "Audio/short.wav", 0.5, 8000, 1);
     WriteWav(root / "Audio/long.wav", 2.0, 11025, 2);
@@ -93,7 +94,8 @@ class AudioTest : public test::WorldFixture {
       WriteWav(root / "Sound/button" / (std::string(name) + ".wav"), 0.1, 8000, 1);
     std::ofstream(root / "Sound/button/readme.txt") << "not a sound";
   }
-  static void TearDownTestSuite() { fs::remove_all(Root()); }
+  static void TearDownTestSuite() { folder_.reset(); }
+  static inline std::unique_ptr<test::TempFolder> folder_;
 
   void SetUp() override {
     WorldFixture::SetUp();

@@ -71,6 +71,32 @@ TEST_F(TimersAndRoutines, TimersEndWithTheirObject) {
   EXPECT_FALSE(LogHas("fault"));
 }
 
+// A component or object destroyed during a frame still exists until the frame's end, but its
+// timers that come due in that frame no longer fire.
+TEST_F(TimersAndRoutines, ATimerDueInTheFrameItsOwnerIsDestroyedDoesNotFire) {
+  struct Alarm : eng::Component {
+    explicit Alarm(int& rang) {
+      RegisterMethod("Ring", [&rang] { ++rang; });
+    }
+  };
+  for (bool wholeObject : {false, true}) {
+    int rang = 0;
+    Alarm& kept = eng::GameObject::Create("kept").AddComponent<Alarm>(rang);
+    Alarm& doomed = eng::GameObject::Create("doomed").AddComponent<Alarm>(rang);
+    kept.Invoke("Ring", 0.01f);
+    doomed.Invoke("Ring", 0.01f);
+    if (wholeObject) {
+      world().Destroy(doomed.gameObject());
+    } else {
+      world().Destroy(doomed);
+    }
+    Frames(1);  // both come due in this frame
+    EXPECT_EQ(rang, 1) << (wholeObject ? "object destroyed" : "component destroyed");
+    world().Destroy(kept.gameObject());
+    Frames(1);
+  }
+}
+
 eng::Routine Count(int* steps, float every) {
   for (int i = 0; i < 3; ++i) {
     co_await eng::WaitSeconds(every);

@@ -11,6 +11,7 @@
 
 #include "engine/core/Fault.h"
 #include "engine/core/Resources.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 namespace files = eng::files;
@@ -58,19 +59,13 @@ class ScopedEnv {
 
 class FilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "wf-files-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
   void TearDown() override {
     files::SetWriteFailureAfterBytes(std::nullopt);
     files::SetPersistentDataPath({});
     files::SetStreamingAssetsPath({});
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
   }
-  fs::path dir_;
+  test::TempFolder folder_{"wf-files"};
+  const fs::path dir_ = folder_.path();
 };
 
 TEST_F(FilesTest, PersistentFolderIsTheOneSetAndIsCreatedOnDemand) {

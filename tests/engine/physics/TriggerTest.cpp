@@ -112,9 +112,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Triggers, TwoSolidCollidersReportNoTriggers) {
   auto& a = Box("a", {0, 0});
   Box("b", {0.3f, 0});
+  Box("c", {-0.3f, 0}, {1, 1}, true);  // a trigger over both: the one a hears of
   auto& log = Journal(a);
   Steps(3);
-  EXPECT_TRUE(log.entries.empty());
+  EXPECT_EQ(log.Count("enter"), 1);
+  for (const std::string& entry : log.entries) {
+    EXPECT_EQ(entry.find(" b"), std::string::npos) << entry;
+    EXPECT_NE(entry.find(" c"), std::string::npos) << entry;
+  }
 }
 
 TEST_F(Triggers, ColliderSwitchedOnOverAStandingObjectReportsEnterOnTheNextStep) {
@@ -236,9 +241,11 @@ TEST_F(Triggers, DisabledComponentsHearNothing) {
   auto& a = Box("a", {0, 0}, {1, 1}, true);
   auto& log = Journal(a);
   log.SetEnabled(false);
+  auto& listening = Journal(a);  // the same object's enabled component hears the touch
   Box("b", {0.2f, 0});
   Steps(2);
   EXPECT_TRUE(log.entries.empty());
+  EXPECT_EQ(listening.Count("enter"), 1);
 }
 
 TEST_F(Triggers, LayersThatDoNotCollideReportNothing) {
@@ -268,9 +275,15 @@ TEST_F(Triggers, CollidersOfOneBodyNeverReportEachOther) {
     part.AddComponent<eng::BoxCollider2D>().setIsTrigger(true);
     Journal(part);
   }
+  Box("wall", {0, 0});  // another object: both parts hear of it, and only of it
   Steps(3);
-  for (auto* log : hero.GetComponentsInChildren<TriggerJournal>()) {
-    EXPECT_TRUE(log->entries.empty());
+  const auto logs = hero.GetComponentsInChildren<TriggerJournal>();
+  ASSERT_EQ(logs.size(), 2u);
+  for (auto* log : logs) {
+    EXPECT_EQ(log->Count("enter"), 1);
+    for (const std::string& entry : log->entries) {
+      EXPECT_NE(entry.find(" wall"), std::string::npos) << entry;
+    }
   }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/TempFolder.h"
 #include "support/WorldFixture.h"
 
 namespace test {
@@ -39,11 +40,6 @@ class RenderFixture : public WorldFixture {
   void SetUp() override {
     WorldFixture::SetUp();
     eng::SortingLayers::Reset();
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(name.begin(), name.end(), '/', '_');  // parameterised names hold slashes
-    root_ = std::filesystem::temp_directory_path() /
-            ("wf_render_" + std::to_string(::getpid()) + "_" + name);
-    std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "Sprites");
     eng::Resources::SetRoot(root_);
     MakeRenderer(854, 480);
@@ -58,7 +54,6 @@ class RenderFixture : public WorldFixture {
     renderer_.reset();
     eng::SortingLayers::Reset();
     eng::Resources::SetRoot(eng::Resources::BesideExecutable());
-    std::filesystem::remove_all(root_);
   }
 
   void MakeRenderer(int width, int height) {
@@ -126,7 +121,8 @@ class RenderFixture : public WorldFixture {
   static constexpr Rgb kBlackPx{0, 0, 0};
   static constexpr Rgb kMagentaPx{255, 0, 255};
 
-  std::filesystem::path root_;
+  TempFolder folder_{"wf-render"};
+  const std::filesystem::path root_ = folder_.path();
   std::unique_ptr<eng::Renderer> renderer_;
   eng::Camera* camera_ = nullptr;
   std::vector<std::uint32_t> pixels_;

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -33,7 +34,6 @@ class UiPixelTest : public test::UiFixture {
   void SetUp() override {
     UiFixture::SetUp();
     fs::path shipped = eng::Resources::BesideExecutable();
-    root_ = fs::temp_directory_path() / ("wf_ui_pixels_" + std::to_string(::getpid()));
     fs::create_directories(root_ / "Fonts");
     fs::create_directories(root_ / "Sprites/UI");
     for (const char* font : {"main.ttf", "fallback.ttc", "fallback.ttf"}) {
@@ -53,8 +53,6 @@ class UiPixelTest : public test::UiFixture {
     renderer_.reset();
     eng::FontLibrary::Instance().Reset();
     eng::Resources::SetRoot(eng::Resources::BesideExecutable());
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
     UiFixture::TearDown();
   }
 
@@ -107,7 +105,8 @@ class UiPixelTest : public test::UiFixture {
 
   std::unique_ptr<eng::Renderer> renderer_;
   std::vector<uint32_t> pixels_;
-  fs::path root_;
+  test::TempFolder folder_{"wf-ui-pixels"};
+  const fs::path root_ = folder_.path();
 };
 
 // Screen point (bottom-left origin) of a view pixel row: y_screen = 480 - y_view.

@@ -20,6 +20,7 @@
 #include "game/data/XmlManager.h"
 #include "game/data/XmlValue.h"
 #include "game/level/Map.h"
+#include "support/TempFolder.h"
 #include "support/WorldFixture.h"
 
 namespace fs = std::filesystem;
@@ -39,9 +40,6 @@ int StageOf(int level) {
 class BuiltInDocumentsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "wf-docs-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dataDir_ = pattern;
     oldRoot_ = eng::Resources::Root();
     eng::Resources::SetRoot(eng::Resources::BesideExecutable());
     eng::files::SetPersistentDataPath(dataDir_);
@@ -49,8 +47,6 @@ class BuiltInDocumentsTest : public ::testing::Test {
   void TearDown() override {
     eng::files::SetPersistentDataPath({});
     eng::Resources::SetRoot(oldRoot_);
-    std::error_code ec;
-    fs::remove_all(dataDir_, ec);
   }
 
   // The rows keep their document alive, so a temporary document is safe to pass.
@@ -60,7 +56,8 @@ class BuiltInDocumentsTest : public ::testing::Test {
     return XmlNodeList(doc, std::move(rows));
   }
 
-  fs::path dataDir_;
+  test::TempFolder folder_{"wf-docs"};
+  const fs::path dataDir_ = folder_.path();
   fs::path oldRoot_;
 };
 

@@ -14,6 +14,7 @@
 #include "engine/core/Resources.h"
 #include "engine/files/Files.h"
 #include "game/data/IOUntility.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -54,9 +55,6 @@ void Spit(const fs::path& path, const std::string& text) {
 class XmlManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "wf-xml-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
     oldRoot_ = eng::Resources::Root();
     eng::Resources::SetRoot(dir_ / "resources");
     eng::files::SetPersistentDataPath(dataDir());  // not created yet: the first read does it
@@ -67,8 +65,6 @@ class XmlManagerTest : public ::testing::Test {
     eng::files::SetWriteFailureAfterBytes(std::nullopt);
     eng::files::SetPersistentDataPath({});
     eng::Resources::SetRoot(oldRoot_);
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
   }
 
   fs::path dataDir() const { return dir_ / "data" / "nested"; }
@@ -80,7 +76,8 @@ class XmlManagerTest : public ::testing::Test {
     return rows[i].attribute("lock").value();
   }
 
-  fs::path dir_;
+  test::TempFolder folder_{"wf-xml"};
+  const fs::path dir_ = folder_.path();
   fs::path oldRoot_;
 };
 

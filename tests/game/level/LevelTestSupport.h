@@ -1,7 +1,5 @@
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +11,7 @@
 #include "game/common/GameSetting.h"
 #include "game/host/DesktopHostBridge.h"
 #include "game/host/HostBridge.h"
+#include "support/TempFolder.h"
 #include "support/WorldFixture.h"
 
 namespace wf::testing {
@@ -23,9 +22,6 @@ class DataDirFixture : public test::WorldFixture {
  protected:
   void SetUp() override {
     WorldFixture::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "wf-level-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dataDir_ = pattern;
     eng::files::SetPersistentDataPath(dataDir_);
     GameSetting::Reset();
     auto bridge = std::make_unique<DesktopHostBridge>();
@@ -37,8 +33,6 @@ class DataDirFixture : public test::WorldFixture {
     HostBridge::Install(nullptr);
     GameSetting::Reset();
     eng::files::SetPersistentDataPath({});
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir_, ignored);
   }
 
   const std::filesystem::path& dataDir() const { return dataDir_; }
@@ -54,7 +48,8 @@ class DataDirFixture : public test::WorldFixture {
   const DesktopHostBridge& host() const { return *host_; }
 
  private:
-  std::filesystem::path dataDir_;
+  test::TempFolder folder_{"wf-level"};
+  const std::filesystem::path dataDir_ = folder_.path();
   DesktopHostBridge* host_ = nullptr;  // owned by HostBridge
 };
 

@@ -19,6 +19,7 @@
 #include "game/common/GameSetting.h"
 #include "game/level/GameManager.h"
 #include "game/level/Map.h"
+#include "support/TempFolder.h"
 #include "support/WorldFixture.h"
 
 namespace fs = std::filesystem;
@@ -58,8 +59,6 @@ class LoadLevelXmlTest : public test::WorldFixture {
   }
   void TearDown() override {
     eng::Resources::SetRoot(shipped_);
-    std::error_code ignored;
-    if (!root_.empty()) fs::remove_all(root_, ignored);
     WorldFixture::TearDown();
   }
 
@@ -70,9 +69,6 @@ class LoadLevelXmlTest : public test::WorldFixture {
     return loader;
   }
   void WriteLayout(const std::string& objects) {
-    std::string pattern = (fs::temp_directory_path() / "wf-layout-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
     fs::create_directories(root_ / "xml");
     std::ofstream(root_ / "xml" / ("level" + std::to_string(kTestLevel) + ".xml"))
         << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<GameObjects>" << objects
@@ -92,7 +88,8 @@ class LoadLevelXmlTest : public test::WorldFixture {
 
  private:
   fs::path shipped_;
-  fs::path root_;
+  test::TempFolder folder_{"wf-layout"};
+  const fs::path root_ = folder_.path();
 };
 
 TEST_F(LoadLevelXmlTest, PlacesEachObjectUnderTheMapWithItsTransform) {
