@@ -1,5 +1,7 @@
 #include "engine/core/WorkerPool.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 
 namespace eng {
@@ -55,12 +57,14 @@ void WorkerPool::Work() {
     {
       std::unique_lock<std::mutex> hold(lock_);
       wake_.wait(hold, [this] { return stopping_ || !jobs_.empty(); });
-      if (stopping_) return;
+      if (stopping_) break;
       job = std::move(jobs_.front());
       jobs_.pop_front();
     }
     job();
   }
+  // SDL keeps per-thread data (its error texts) for threads it did not start: free it here.
+  SDL_TLSCleanup();
 }
 
 }  // namespace eng
