@@ -34,8 +34,8 @@ SDL_Surface* WholeFrame(SDL_Surface* picture, const std::string& name) {
       picture->h != frame->pictureHeight) {
     return picture;
   }
-  SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, frame->width, frame->height, 32,
-                                                      SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* whole =
+      SDL_CreateRGBSurfaceWithFormat(0, frame->width, frame->height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!whole) return picture;
   SDL_FillRect(whole, nullptr, SDL_MapRGBA(whole->format, 0, 0, 0, 0));
   SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
