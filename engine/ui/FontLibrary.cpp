@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -45,7 +47,7 @@ void FontLibrary::Open() {
   if (fallback) files_[1] = fallback->string();
   if (!main) log::Error("text: font 'Fonts/main.ttf' not found: texts are not drawn");
   if (main && !Font(0, 16, 0)) files_[0].clear();
-  if (fallback && !Font(1, 16, 0)) files_[1].clear();
+  // The fallback (a large font of Chinese glyphs) is opened when a glyph first needs it.
 }
 
 bool FontLibrary::available() {
@@ -59,7 +61,15 @@ TTF_Font* FontLibrary::Font(int index, int size, int style) {
   auto key = std::make_tuple(index, size, style);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second.get();
-  TTF_Font* font = TTF_OpenFont(files_[index].c_str(), size);
+  // Every size opens the font anew: from one copy of its file in memory, read once.
+  std::string& bytes = bytes_[index];
+  if (bytes.empty()) {
+    std::ifstream in(files_[index], std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  SDL_RWops* memory =
+      bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  TTF_Font* font = memory ? TTF_OpenFontRW(memory, 1, size) : nullptr;
   if (!font) {
     log::Error("text: cannot open font '" + files_[index] + "': " + TTF_GetError());
     files_[index].clear();
@@ -147,6 +157,8 @@ void FontLibrary::Reset() {
   advances_.clear();
   files_[0].clear();
   files_[1].clear();
+  bytes_[0].clear();
+  bytes_[1].clear();
   opened_ = false;
 }
 

@@ -54,6 +54,7 @@ class FontLibrary : public GlyphMetrics {
   TTF_Font* Font(int index, int size, int style);
   bool opened_ = false;
   std::string files_[2];
+  std::string bytes_[2];  // the files' contents, read by the fonts while they are open
   std::map<std::tuple<int, int, int>, SdlPtr<TTF_Font>> fonts_;
   std::unordered_map<char32_t, int> fontIndex_;
   std::unordered_map<uint64_t, float> advances_;
