@@ -191,6 +191,8 @@ int Run(const Options& options) {
   if (!frontend) {
     eng::Audio::UseSilentBackend();
     frontend = MakeHeadlessFrontend();
+  } else {
+    eng::Audio::OpenInBackground();
   }
 
   eng::World& world = eng::World::Instance();

@@ -15,34 +15,58 @@ std::unique_ptr<AudioBackend>& Audio::Current() {
   return backend;
 }
 
+std::future<Audio::Opened>& Audio::Opening() {
+  static std::future<Opened> opening;
+  return opening;
+}
+
 AudioBackend& Audio::Backend() {
   if (!Current()) Open();
   return *Current();
 }
 
-void Audio::Open() {
+Audio::Opened Audio::OpenDevice() {
   const char* driver = std::getenv("SDL_AUDIODRIVER");
-  std::string reason;
+  Opened opened;
   if (forceSilent_) {
-    reason = "asked for";
+    opened.reason = "asked for";
   } else if (driver && std::string(driver) == "dummy") {
-    reason = "dummy audio driver";
-  } else if (auto mixer = MixerBackend::Open(reason)) {
-    Current() = std::move(mixer);
+    opened.reason = "dummy audio driver";
+  } else {
+    opened.device = MixerBackend::Open(opened.reason);
+  }
+  return opened;
+}
+
+void Audio::OpenInBackground() {
+  if (Current() || Opening().valid()) return;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  Open();  // no threads: at once
+#else
+  Opening() = std::async(std::launch::async, OpenDevice);
+#endif
+}
+
+void Audio::Open() {
+  Opened opened = Opening().valid() ? Opening().get() : OpenDevice();
+  if (opened.device) {
+    Current() = std::move(opened.device);
     log::Event("audio", {{"backend", "device"}});
     return;
   }
   Current() = std::make_unique<SilentBackend>();
-  log::Event("audio", {{"backend", "silent"}, {"reason", reason}});
+  log::Event("audio", {{"backend", "silent"}, {"reason", opened.reason}});
 }
 
 void Audio::UseSilentBackend() {
   forceSilent_ = true;
+  if (Opening().valid()) Open();  // a device on its way is taken, then let go
   if (Current() && !Current()->silent()) Close();
   if (!Current()) Open();
 }
 
 void Audio::Close() {
+  if (Opening().valid()) Open();
   if (!Current()) return;
   AudioClip::ReleaseDecoded();  // decoded for this device's format
   Current().reset();

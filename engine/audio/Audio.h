@@ -1,6 +1,8 @@
 #pragma once
 
+#include <future>
 #include <memory>
+#include <string>
 
 #include "engine/audio/AudioBackend.h"
 
@@ -17,14 +19,24 @@ class Audio {
  public:
   // No device from now on (headless runs, tests); sounds already on the device stop.
   static void UseSilentBackend();
+  // Starts opening the device on a thread of its own (probing the sound system can take a
+  // tenth of a second), so the program shows its first frames meanwhile; the first use waits
+  // for it. Call it once the window is open, as SDL's video must start first.
+  static void OpenInBackground();
   static AudioBackend& Backend();
   static bool silent() { return Backend().silent(); }
   // Closes the device (at the end of the program); the next use opens it again.
   static void Close();
 
  private:
+  struct Opened {
+    std::unique_ptr<AudioBackend> device;  // null when none opens
+    std::string reason;
+  };
+  static Opened OpenDevice();
   static void Open();
   static std::unique_ptr<AudioBackend>& Current();
+  static std::future<Opened>& Opening();
   static inline bool forceSilent_ = false;
 };
 

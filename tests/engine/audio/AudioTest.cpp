@@ -179,6 +179,24 @@ TEST_F(AudioTest, SilentBackendPlaysForTheClipsLengthThenStops) {
   EXPECT_FALSE(source.isPlaying());
 }
 
+// The program starts opening the device while its window comes up; the first sound takes
+// what that gave, once, and plays on it.
+TEST_F(AudioTest, ADeviceOpenedInTheBackgroundIsTakenAtFirstUse) {
+  eng::Audio::Close();
+  size_t before = LogText().size();
+  eng::Audio::OpenInBackground();
+  eng::Audio::OpenInBackground();  // already on its way
+  auto& source = Source();
+  source.setClip(Clip("Audio/short"));
+  source.Play();
+  EXPECT_TRUE(source.isPlaying());
+  EXPECT_TRUE(eng::Audio::silent());  // tests have no device
+  std::string log = LogText().substr(before);
+  size_t first = log.find("audio backend=");
+  ASSERT_NE(first, std::string::npos) << log;
+  EXPECT_EQ(log.find("audio backend=", first + 1), std::string::npos) << log;
+}
+
 TEST_F(AudioTest, OneShotsLayerOverTheClipAndEachOther) {
   auto& source = Source();
   source.setClip(Clip("Audio/long"));
