@@ -29,6 +29,12 @@ class Camera : public Component {
   void setOrthographicSize(float size) { orthographicSize_ = size; }
   Color backgroundColor() const { return backgroundColor_; }
   void setBackgroundColor(Color color) { backgroundColor_ = color; }
+  // Whether the renderer draws this camera's world at the view's own size and scales it to the
+  // window once (the default: art made for the default zoom is copied texel for pixel), or at
+  // the window's size, sprite by sprite (slower, and sharper where art is shown much smaller
+  // or larger than it was drawn, as the gallery's sheets show it).
+  bool drawsAtViewSize() const { return drawsAtViewSize_; }
+  void setDrawsAtViewSize(bool atViewSize) { drawsAtViewSize_ = atViewSize; }
 
   // The view in screen pixels (the renderer's fixed view).
   static float pixelWidth();
@@ -55,6 +61,7 @@ class Camera : public Component {
   static inline std::vector<std::weak_ptr<Camera>> cameras_;  // in order of first enabling
   float orthographicSize_ = kDefaultSize;
   Color backgroundColor_{0.19f, 0.30f, 0.47f, 1};
+  bool drawsAtViewSize_ = true;
   bool listed_ = false;
 };
 

@@ -259,7 +259,7 @@ void Renderer::FillOpaque(const SDL_Rect& rect, Color color) {
 void Renderer::DrawWorld() {
   Camera* camera = Camera::main();
   Color background = camera ? camera->backgroundColor() : Color::Black();
-  bool inView = BeginView();
+  bool inView = (!camera || camera->drawsAtViewSize()) && BeginView();
   if (inView) {
     SDL_Color c = ToSdl(background);
     SDL_SetRenderDrawColor(renderer_.get(), c.r, c.g, c.b, 255);

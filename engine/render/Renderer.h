@@ -40,8 +40,8 @@ struct ViewVertex {
 // The world is drawn at the view's own size into a texture of 854 x 480, which is then scaled
 // to the output once: sprites drawn for the default zoom are plain copies, texel for pixel,
 // however large the window. The overlays are drawn after that at the output's size, so text
-// stays sharp. (Where a renderer cannot draw into a texture, the world is scaled into the
-// output sprite by sprite.)
+// stays sharp. (Where a renderer cannot draw into a texture, or the camera asks for it, the
+// world is scaled into the output sprite by sprite.)
 //
 // There is at most one current renderer (the last one created and not yet destroyed); code
 // that draws asks Renderer::Current() and does nothing when it is nullptr.

@@ -22,6 +22,8 @@ void BuildGallery() {
   cameraObject.transform().setPosition({0, 0, -10});
   auto& camera = cameraObject.AddComponent<eng::Camera>();
   camera.setOrthographicSize(eng::Camera::kDefaultSize);
+  // The sheets show art far smaller than it was drawn: at the window's size it stays sharp.
+  camera.setDrawsAtViewSize(false);
   camera.setBackgroundColor(kPaper);
   eng::GameObject::Create("CharacterManager").AddComponent<wf::CharacterManager>();
   eng::GameObject& canvas = wf::SceneUi::Canvas("Gallery Canvas");

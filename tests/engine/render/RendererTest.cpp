@@ -71,6 +71,21 @@ TEST_F(RenderFixture, TheViewIsOpaqueWhateverTheCameraSays) {
   EXPECT_EQ(At(427, 240), kBluePx);
 }
 
+// At twice the view's size the world is drawn on the view's pixels and doubled; a camera that
+// asks for the window's size gets the window's pixels: a picture whose edge falls a quarter of
+// a view pixel in starts half a window pixel later.
+TEST_F(RenderFixture, ACameraCanHaveItsWorldDrawnAtTheWindowsSize) {
+  MakeRenderer(1708, 960);
+  // A one-unit picture centred on x 0.0025: its left edge at view x 377.25.
+  AddSprite(WriteSolid("red", 100, 100, kRed), {0.0025f, 0, 0});
+  Draw();
+  EXPECT_GT(At(754, 480).r, 100);  // the doubled view pixel, smoothed at its edge
+  camera_->setDrawsAtViewSize(false);
+  Draw();
+  EXPECT_EQ(At(754, 480), kBlackPx);
+  EXPECT_EQ(At(755, 480), kRedPx);
+}
+
 TEST_F(RenderFixture, NothingIsDrawnIntoTheBars) {
   MakeRenderer(800, 600);
   // A sprite far taller than the view, and an overlay rectangle past its edges.
