@@ -8,8 +8,8 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
-#include <thread>
 
+#include "app/FrameLoop.h"
 #include "app/FrameStats.h"
 #include "app/Frontend.h"
 #include "app/GameStart.h"
@@ -152,6 +152,70 @@ int Fail(const std::string& message) {
   return 2;
 }
 
+// What a run keeps from one frame to the next, until it ends.
+class Session {
+ public:
+  Session(const Options& options, std::unique_ptr<Frontend> frontend,
+          std::vector<ScriptAction> script)
+      : options_(options), frontend_(std::move(frontend)), player_(std::move(script)) {
+    // A headless run with nothing to bound it would never end: it stops after one second.
+    frameLimit_ = options_.frames;
+    if (options_.stats) stats_.emplace();
+    if (!frontend_->realTime() && !options_.frames && !options_.seconds &&
+        options_.scriptFile.empty()) {
+      frameLimit_ = kUnboundedHeadlessFrames;
+    }
+  }
+
+  bool realTime() const { return frontend_->realTime(); }
+
+  // One frame: input, the world's tick, drawing. False when the run ends.
+  bool Frame() {
+    eng::Input::BeginFrame();
+    if (!frontend_->PumpEvents()) return false;
+    if (!player_.Apply(eng::Time::unscaledTime())) return false;
+
+    float dt = kHeadlessFrame;
+    if (frontend_->realTime()) {
+      auto now = std::chrono::steady_clock::now();
+      dt = std::chrono::duration<float>(now - last_).count();
+      last_ = now;
+    }
+    eng::World::Instance().Tick(dt);
+    frontend_->Present();
+    player_.TakeScreenshots(*frontend_);
+    if (stats_) {
+      auto frameEnd = std::chrono::steady_clock::now();
+      stats_->Add(std::chrono::duration<double>(frameEnd - frameStart_).count(), dt,
+                  eng::Renderer::Current());
+      frameStart_ = frameEnd;
+    }
+
+    if (eng::Application::quitRequested()) return false;
+    if (frameLimit_ && eng::Time::frameCount() >= *frameLimit_) return false;
+    if (options_.seconds && eng::Time::time() >= *options_.seconds - 1e-9) return false;
+    return true;
+  }
+
+  void Finish() {
+    if (!options_.screenshotFile.empty()) frontend_->SaveScreenshot(options_.screenshotFile);
+    eng::log::Event("quit");
+    eng::World::Instance().Clear();
+    eng::Audio::Close();
+    frontend_.reset();
+    eng::log::Close();
+  }
+
+ private:
+  Options options_;
+  std::unique_ptr<Frontend> frontend_;
+  ScriptPlayer player_;
+  std::optional<long long> frameLimit_;
+  std::optional<FrameStats> stats_;
+  std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point frameStart_ = last_;
+};
+
 }  // namespace
 
 int Run(const Options& options) {
@@ -195,53 +259,14 @@ int Run(const Options& options) {
     eng::Audio::OpenInBackground();
   }
 
-  eng::World& world = eng::World::Instance();
   eng::Scenes::Install();
   std::string error;
   if (!StartGame(options, error)) return Fail(error);
 
-  // A headless run with nothing to bound it would never end: it stops after one second.
-  std::optional<long long> frameLimit = options.frames;
-  if (!frontend->realTime() && !options.frames && !options.seconds && options.scriptFile.empty()) {
-    frameLimit = kUnboundedHeadlessFrames;
-  }
-  ScriptPlayer player(std::move(script));
-  std::optional<FrameStats> stats;
-  if (options.stats) stats.emplace();
-  auto last = std::chrono::steady_clock::now();
-  auto frameStart = last;
-  bool running = true;
-  while (running) {
-    eng::Input::BeginFrame();
-    if (!frontend->PumpEvents()) break;
-    if (!player.Apply(eng::Time::unscaledTime())) break;
-
-    float dt = kHeadlessFrame;
-    if (frontend->realTime()) {
-      auto now = std::chrono::steady_clock::now();
-      dt = std::chrono::duration<float>(now - last).count();
-      last = now;
-    }
-    world.Tick(dt);
-    frontend->Present();
-    player.TakeScreenshots(*frontend);
-    if (stats) {
-      auto frameEnd = std::chrono::steady_clock::now();
-      stats->Add(std::chrono::duration<double>(frameEnd - frameStart).count(), dt,
-                 eng::Renderer::Current());
-      frameStart = frameEnd;
-    }
-
-    if (eng::Application::quitRequested()) running = false;
-    if (frameLimit && eng::Time::frameCount() >= *frameLimit) running = false;
-    if (options.seconds && eng::Time::time() >= *options.seconds - 1e-9) running = false;
-  }
-  if (!options.screenshotFile.empty()) frontend->SaveScreenshot(options.screenshotFile);
-  eng::log::Event("quit");
-  world.Clear();
-  eng::Audio::Close();
-  frontend.reset();
-  eng::log::Close();
+  auto session = std::make_shared<Session>(options, std::move(frontend), std::move(script));
+  RunFrames(
+      session->realTime(), [session] { return session->Frame(); },
+      [session] { session->Finish(); });
   return 0;
 }
 

@@ -41,3 +41,14 @@ add_custom_target(wf_resources ALL
   ${WF_FONT_COMMANDS}
   COMMENT "Updating the shipped resources folder"
   VERBATIM)
+
+# wf_uses_resources(TARGET): TARGET runs with the shipped resources folder, generated art and
+# sound included, so they are brought up to date before it.
+function(wf_uses_resources target)
+  add_dependencies(${target} wf_resources)
+  foreach(generated wf_art wf_sound)
+    if(TARGET ${generated})
+      add_dependencies(${target} ${generated})
+    endif()
+  endforeach()
+endfunction()

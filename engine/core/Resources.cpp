@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/Fault.h"
+#include "engine/core/Platform.h"
 
 namespace eng {
 
@@ -16,10 +17,9 @@ void Resources::SetRoot(const fs::path& root) {
 }
 
 fs::path Resources::BesideExecutable() {
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec) return {};
-  return exe.parent_path() / "resources";
+  const fs::path folder = platform::ProgramFolder();
+  if (folder.empty()) return {};
+  return folder / "resources";
 }
 
 const fs::path& Resources::Root() {

@@ -14,6 +14,7 @@
 
 #include "engine/core/Fault.h"
 #include "engine/core/Log.h"
+#include "engine/core/Platform.h"
 #include "engine/core/Resources.h"
 #include "engine/files/FdPtr.h"
 
@@ -167,6 +168,7 @@ void DeleteFile(const fs::path& path) {
   std::error_code ec;
   fs::remove(path, ec);
   if (ec) throw Fault("cannot delete " + Quoted(path) + ": " + ec.message());
+  platform::PersistentDataChanged();
 }
 
 void WriteFileAtomic(const fs::path& path, std::string_view bytes) {
@@ -189,6 +191,7 @@ void WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     throw;
   }
   SyncFolder(folder);
+  platform::PersistentDataChanged();
 }
 
 void SetWriteFailureAfterBytes(std::optional<std::size_t> bytes) {
