@@ -28,6 +28,10 @@ void BrowserFrame() {
   BrowserRun ended = std::move(Current());
   Current() = {};
   ended.done();
+  // The page says so, instead of showing the last frame as if the game had hung.
+  EM_ASM({
+    if (Module['wfEnded']) Module['wfEnded']();
+  });
 }
 
 }  // namespace

@@ -66,14 +66,17 @@ add_custom_target(wf_web_library_check ALL
 function(wf_web_page target)
   set(page ${CMAKE_BINARY_DIR}/page)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page})
+  target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/app/web/PageQueries.cpp)
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
-    -sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency']
+    -sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency','ccall']
     # SDL's audio resumes the browser's audio context on the first tap through the functions
     # this file names (a file, as their names begin with $, which no shell passes on).
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/WebAudioFunctions.json)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
-  file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/*)
+  file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/web/*.html
+       ${CMAKE_SOURCE_DIR}/app/web/*.js ${CMAKE_SOURCE_DIR}/app/web/*.css
+       ${CMAKE_SOURCE_DIR}/app/web/*.webmanifest)
   # Packing always runs (it takes a moment): resources change without any file here knowing.
   add_custom_target(wf_web_page ALL
     COMMAND ${CMAKE_COMMAND} -E make_directory ${page}

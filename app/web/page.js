@@ -106,6 +106,12 @@ var Module = {
   print: (text) => console.log(text),
   printErr: (text) => console.error(text),
   onAbort: (what) => showFailure(String(what)),
+  // The player left the game (its Exit button).
+  wfEnded() {
+    cover.classList.remove('gone');
+    playButton.hidden = true;
+    showStatus('Windfist has ended. Reload the page to play again.');
+  },
   // Called by the game after each save (engine/core/Platform.cpp).
   wfStorageChanged: () => storage.flush(),
   wfStorageIdle: () => storage.idle(),

@@ -36,10 +36,25 @@ function viewBox() {
   return { x: (PHONE.width - width) / 2, y: (PHONE.height - height) / 2, scale };
 }
 
-// A point of the view (units from its top-left corner) in page pixels.
+// A point of the view (0 .. 1 from its top-left corner) in page pixels.
 function at(x, y) {
   const box = viewBox();
-  return { x: box.x + x * box.scale, y: box.y + y * box.scale };
+  return { x: box.x + x * VIEW.width * box.scale, y: box.y + y * VIEW.height * box.scale };
+}
+
+// Where the UI object at a slash path is on the page, once it is shown (the game answers
+// through its page query, app/web/PageQueries.cpp).
+async function uiPoint(page, uiPath, timeout = 10000) {
+  const until = Date.now() + timeout;
+  for (;;) {
+    const answer = await page.evaluate((p) => Module.ccall('wf_ui_centre', 'string', ['string'], [p]), uiPath);
+    if (answer) {
+      const [x, y] = answer.split(' ').map(Number);
+      return at(x, y);
+    }
+    if (Date.now() > until) throw new Error(`no UI object ${uiPath} is shown`);
+    await page.waitForTimeout(100);
+  }
 }
 
 // Collects the game's event log from the console and waits for lines of it.
@@ -131,25 +146,39 @@ async function waitReady(page) {
   await page.waitForSelector('#play:not([hidden])', { timeout: 60000 });
 }
 
-// Loads the page (`load` goes there or reloads), then the first tap, the main menu's Start and
-// the level's button in the level list (five a row); resolves when the level has started.
+// Loads the page (`load` goes there or reloads), then the first tap, the main menu's Start,
+// the level's button in the level list and Challenge; resolves when the level has started.
 async function openLevel(page, log, fingers, level, load) {
   let mark = log.mark();
   await load();
   await waitReady(page);
   await page.tap('#play');
   await log.wait(/scene\.load id=0 name=menu/, { from: mark });
-  await page.waitForTimeout(300);
   mark = log.mark();
-  await fingers.tap(1, at(427, 260), page);
+  await fingers.tap(1, await uiPoint(page, 'Canvas/UI/btn_start'), page);
   await log.wait(/scene\.load id=1 name=select/, { from: mark });
-  await page.waitForTimeout(300);
+  await page.waitForTimeout(500);
   if (level === 1) await page.screenshot({ path: path.join(shots, 'select.png') });
   mark = log.mark();
-  await fingers.tap(1, at(107 + 160 * (level % 5), 170 + 72 * Math.floor(level / 5)), page);
+  await fingers.tap(1, await levelButton(page, level), page);
+  await log.wait(new RegExp(`select level=${level}$`), { from: mark });
+  mark = log.mark();
+  await fingers.tap(1, await uiPoint(page, 'Canvas/UI/btn_challenge'), page);
   await log.wait(new RegExp(`level\\.start id=${level} `), { from: mark });
   await page.waitForTimeout(800);
   await closeDialogue(page, log, mark);
+}
+
+// The level list shows the levels in stage columns (Canvas/UI/stage_N/level_M).
+async function levelButton(page, level) {
+  for (let stage = 0; stage < 5; stage++) {
+    try {
+      return await uiPoint(page, `Canvas/UI/stage_${stage}/level_${level}`, 0);
+    } catch {
+      // not in this column
+    }
+  }
+  return uiPoint(page, `Canvas/UI/stage_0/level_${level}`);
 }
 
 // A key pressed as a hand does, held across a few frames (a press and release between two
@@ -228,14 +257,14 @@ test('the page plays level 1 on a phone-sized screen and keeps the save over a r
                                           Module.SDL2.audioContext.state);
   assert.equal(audio, 'running', 'the audio is not running');
 
-  // A fight: the left thumb pushes the stick right and holds it while another finger taps
-  // attack; then the keyboard's combo.
-  const stick = at(110, 380);
+  // A fight: the left thumb pushes the stick (low on the left) right and holds it while
+  // another finger taps attack; then the keyboard's combo.
+  const stick = at(0.1253, 0.8042);
   await fingers.press(1, stick);
   await fingers.move(1, { x: stick.x + 40, y: stick.y });
   for (let i = 0; i < 4; i++) {
     await page.waitForTimeout(250);
-    await fingers.tap(2, at(770, 400), page);
+    await fingers.tap(2, await uiPoint(page, 'Canvas/UI/fightGameObject/btn_attack'), page);
   }
   await page.waitForTimeout(500);
   await fingers.release(1);
