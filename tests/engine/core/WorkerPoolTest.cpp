@@ -10,7 +10,14 @@
 
 namespace {
 
+// The web build without threads has pools of none (its jobs run in Submit): the tests of the
+// pool's threads have nothing to look at there.
+bool PlatformHasThreads() {
+  return eng::WorkerPool(1).threads() > 0;
+}
+
 TEST(WorkerPool, RunsEveryJobOffTheCallingThread) {
+  if (!PlatformHasThreads()) GTEST_SKIP() << "no threads on this platform";
   eng::WorkerPool pool(3);
   std::atomic<int> ran{0};
   std::atomic<int> onCaller{0};
@@ -39,6 +46,7 @@ TEST(WorkerPool, WithoutThreadsAJobRunsInSubmit) {
 
 // (Which of the queued jobs still run depends on timing; the running one always finishes.)
 TEST(WorkerPool, GoingAwayWaitsForTheRunningJob) {
+  if (!PlatformHasThreads()) GTEST_SKIP() << "no threads on this platform";
   std::atomic<int> ran{0};
   std::promise<void> started;
   std::promise<void> release;
