@@ -61,12 +61,14 @@ add_custom_target(wf_web_library_check ALL
   COMMENT "Checking the sources against the web's C++ library"
   VERBATIM)
 
-# wf_web_page(TARGET): links TARGET as the page's program and lays out <build>/page with the
-# page, the program and the packed resources.
+# wf_web_page(TARGET SOURCES...): TARGET, the page's program (windfist.js and .wasm) from the
+# sources and the libraries its caller links, and <build>/page laid out with the page, the
+# program and the packed resources.
 function(wf_web_page target)
   set(page ${CMAKE_BINARY_DIR}/page)
-  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page})
-  target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/app/web/PageQueries.cpp)
+  add_executable(${target} ${ARGN} ${CMAKE_SOURCE_DIR}/app/web/PageQueries.cpp)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page}
+                                             OUTPUT_NAME windfist)
   target_link_options(${target} PRIVATE
     -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
     -sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency','ccall']

@@ -29,4 +29,15 @@ TEST(Random, ASeedRepeatsTheSequence) {
   EXPECT_EQ(eng::Random::Range(0.0f, 1.0f), b);
 }
 
+// A seed plays the same game everywhere: these are the numbers of seed 42 on the desktop, and
+// the web's and Android's C++ library must give them too.
+TEST(Random, ASeedDrawsTheSameNumbersOnEveryPlatform) {
+  eng::Random::Seed(42);
+  for (int expected : {752, 636, 749, 133}) EXPECT_EQ(eng::Random::Range(-3, 997), expected);
+  for (float expected : {0.806537986f, -0.811863363f, 0.149140596f}) {
+    EXPECT_EQ(eng::Random::Range(-1.0f, 1.0f), expected);
+  }
+  EXPECT_EQ(eng::Random::Range(-2000000000, 2000000001), -508449202);
+}
+
 }  // namespace
