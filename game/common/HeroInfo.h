@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -24,11 +25,18 @@ struct HeroInfo {
   std::int32_t costAtkMoney = 0;
   std::int32_t costDefMoney = 0;
   std::int32_t money = 0;  // coins at load; the level controller owns the live count
+  // Some fields did not parse and came from the built-in copy: the record is not the player's
+  // own, and no save writes it back over the player's file.
+  bool readInPart = false;
 
-  // Reads one "HeroInfo" row: hp, mp, atk, def, CHM, CMM, CAM, CDM, money, in that order. A
-  // missing or malformed attribute throws eng::Fault; the fields read before it keep their
-  // new values.
-  void ReadAttributes(const pugi::xml_node& element);
+  // Reads one "HeroInfo" row: hp, mp, atk, def, CHM, CMM, CAM, CDM and money (beyond the int
+  // range it saturates). Returns the attributes that are missing or do not parse; their fields
+  // are left as they were.
+  std::vector<std::string> ReadAttributes(const pugi::xml_node& element);
+  // Reads the row; the fields that do not parse take their values from `fallback` and the
+  // record is marked as read in part. Returns the attributes taken from the fallback.
+  std::vector<std::string> ReadAttributesOver(const pugi::xml_node& element,
+                                              const HeroInfo& fallback);
 };
 
 }  // namespace wf

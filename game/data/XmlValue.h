@@ -21,6 +21,8 @@ class XmlValue {
   static std::string Text(const pugi::xml_node& element, const char* attribute);
 
   static std::optional<std::int32_t> ParseInt(std::string_view text);
+  // Like ParseInt, but a decimal integer beyond the int range gives the nearest end of it.
+  static std::optional<std::int32_t> ParseSaturatedInt(std::string_view text);
   static std::optional<float> ParseFloat(std::string_view text);
 
   // "/Infos/level3/Info[2]": where an element stands, for messages (positions count from 1

@@ -1,5 +1,6 @@
 #include "game/level/GameManager.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -144,11 +145,22 @@ void GameManager::OnDelayedWin() {
 
 // ---- outcome ----
 
+// A level ends once: won or lost, whatever comes after (a blast that lands after time-up, a
+// revive offered too late) changes nothing. A save that fails on the way is logged as a fault
+// and the outcome goes on: the result screen, the music and the host's notice always follow.
+bool GameManager::Ended() const {
+  return gameState != GameState::Gaming;
+}
+
+void GameManager::Save(const char* what, const std::function<void()>& save) {
+  eng::Guarded(this, what, save);
+}
+
 void GameManager::OnGameWin() {
-  if (!GameSetting::isGame) return;
+  if (!GameSetting::isGame || Ended()) return;
   GameSetting::isGame = false;
   gameState = GameState::Wined;
-  LevelSaves::SetLevelState(curLevelId + 1, true);
+  Save("SetLevelState", [this] { LevelSaves::SetLevelState(curLevelId + 1, true); });
   SaveData();
   PlayBGM(_gameWin, false);
   PlayGameUI(true);
@@ -158,10 +170,10 @@ void GameManager::OnGameWin() {
 }
 
 void GameManager::OnGameLose() {
-  if (!GameSetting::isGame) return;
+  if (!GameSetting::isGame || Ended()) return;
   GameSetting::isGame = false;
   gameState = GameState::Failed;
-  SaveMyMoneyToXml();
+  Save("SaveMyMoneyToXml", [this] { SaveMyMoneyToXml(); });
   PlayBGM(_gameLose, false);
   PlayGameUI(true);
   ShowResult();
@@ -170,8 +182,9 @@ void GameManager::OnGameLose() {
 }
 
 void GameManager::OnGameWinOrLose() {
+  if (Ended()) return;
   SetJoystick(false);
-  LevelSaves::SaveHeroInfo();
+  Save("SaveHeroInfo", [] { LevelSaves::SaveHeroInfo(); });
   if (mEnemyParent && mEnemyParent->transform().childCount() == 0) {
     OnGameWin();
   } else {
@@ -186,8 +199,10 @@ void GameManager::SetGame(bool isGame) {
 
 void GameManager::SaveData() {
   comboCounter.ResolveIfMissing();
-  if (comboCounter) LevelSaves::SaveMaxCombo(curLevelId, *comboCounter.get());
-  SaveMyMoneyToXml();
+  if (comboCounter) {
+    Save("SaveMaxCombo", [this] { LevelSaves::SaveMaxCombo(curLevelId, *comboCounter.get()); });
+  }
+  Save("SaveMyMoneyToXml", [this] { SaveMyMoneyToXml(); });
 }
 
 // The fight HUD shrinks away when the level ends and comes back with the revive.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -177,6 +178,9 @@ class GameManager : public eng::Component {
   void SetUpManagers();
   void CreateMap();
   void OnMapStart();
+  bool Ended() const;
+  // Runs a save inside the fault boundary: a failed save is logged and the caller goes on.
+  void Save(const char* what, const std::function<void()>& save);
   void OnCheckEnemyKill();
   void OnDelayedWin();
   void SetJoystick(bool enable) {

@@ -37,7 +37,7 @@ class HeroInfoManager2D : public eng::Component {
   // Writes hp, mp, atk and def of the record the hero's vital stats hold (the shared record;
   // without a hero, the manager's own): four writes of every row.
   void SaveHeroInfoToXml();
-  // Writes the coin count.
+  // Writes the coin count. Neither save writes a record that was read in part.
   void SetMoneyToXML(int money);
   // Raises OnChangeBarInfo with the two bar texts, when anybody listens.
   void UpdateBarInfoShow(const std::string& hp, const std::string& mp);
@@ -56,6 +56,9 @@ class HeroInfoManager2D : public eng::Component {
 
  private:
   void InitHeroIfno();
+  static HeroInfo BuiltInRecord();
+  // False, with one logged error, for a record that was read in part.
+  bool MaySave(const HeroInfo& info) const;
 
   static inline eng::Ref<HeroInfoManager2D> instance_;
 };

@@ -20,8 +20,10 @@ class LevelPurse {
   // Takes the stats record from the hero-info keeper (when there is one) and its coins.
   void Load();
   void Add(int value);
-  // Callers check myMoney >= value first.
+  // Callers check myMoney >= value first. Both saturate at the ends of the int range.
   void Cost(int value);
+  // Writes the coins, once they were loaded in this level: before that (a start-up stopped by
+  // a fault) the player's saved coins stay as they are.
   void Save() const;
 
   int myMoney = 0;
@@ -32,6 +34,8 @@ class LevelPurse {
 
  private:
   void Show();
+
+  bool loaded_ = false;
 };
 
 }  // namespace wf

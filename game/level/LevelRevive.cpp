@@ -6,7 +6,9 @@
 
 namespace wf {
 
+// Once the level has ended a death changes nothing and a revive request is ignored.
 void LevelRevive::OnHeroDie() {
+  if (level_.Ended()) return;
   if (level_.isVedio) {
     level_.OnGameLose();
     level_.PlayGameUI(true);
@@ -15,10 +17,11 @@ void LevelRevive::OnHeroDie() {
     level_.SetGame(false);
   }
   level_.SetJoystick(false);
-  level_.SaveMyMoneyToXml();
+  level_.Save("SaveMyMoneyToXml", [this] { level_.SaveMyMoneyToXml(); });
 }
 
 void LevelRevive::OnReliveClick() {
+  if (level_.Ended()) return;
   level_.hero.ResolveIfMissing();
   if (level_.hero) level_.hero->Relive();
   GameSetting::isGame = true;

@@ -1,5 +1,8 @@
 #include "game/level/TimeManager.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/common/GameSetting.h"
@@ -37,6 +40,13 @@ void TimeManager::Update() {
 }
 
 void TimeManager::SetTime(int seconds) {
+  if (seconds < 0 || seconds > kLongestTime) {
+    const int clamped = std::clamp(seconds, 0, kLongestTime);
+    eng::log::Error("a level time of " + std::to_string(seconds) + " s is outside 0 .. " +
+                    std::to_string(kLongestTime) + " s (99:59): the level runs " +
+                    std::to_string(clamped) + " s");
+    seconds = clamped;
+  }
   time = seconds;
   timer_count = static_cast<float>(seconds);
 }

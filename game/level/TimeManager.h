@@ -17,6 +17,8 @@ namespace wf {
 class TimeManager : public eng::Component {
  public:
   static constexpr int kInitialTime = 60;
+  // The clock shows MM:SS: 99:59 is the longest time a level can have.
+  static constexpr int kLongestTime = 5999;
 
   static TimeManager* Instance() { return instance_.get(); }
 
@@ -24,6 +26,7 @@ class TimeManager : public eng::Component {
   void Start() override;
   void Update() override;
 
+  // A time outside 0 .. kLongestTime is clamped into it, with a logged error.
   void SetTime(int seconds);
   int GetTime() const { return time; }
 

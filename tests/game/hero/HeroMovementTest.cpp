@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "HeroFixture.h"
@@ -192,6 +194,48 @@ TEST_F(HeroMovementTest, TheCameraZoomsInOnAStillHeroAndFollowsAWalkingOne) {
   Steps(100);
   EXPECT_TRUE(camera.isFar);
   EXPECT_GT(camera.transform().position().x, 3);
+}
+
+// Most enemy blows are normal ones: a normal blow that kills flies the hero exactly as a big one
+// does, through the bounce to "dead", with no flinch cutting into the flight.
+TEST_F(HeroMovementTest, AKillingNormalBlowFliesAsAKillingBigBlowAndEndsDead) {
+  struct Flight {
+    float top = -100;
+    std::vector<std::string> states;
+  };
+  auto fly = [&](bool big) {
+    StartLevel();
+    PutHero({4, -1.25f, 0});
+    Steps(1);
+    eng::GameObject& enemy = eng::GameObject::Create("enemy");
+    enemy.transform().setPosition({5, -1.25f, 0});
+    Data().heroInfo->defend = 0;
+    if (big) {
+      Hero().TakeBigDamage(enemy, 1000);
+    } else {
+      Hero().TakeDamage(enemy, 1000);
+    }
+    Flight flight;
+    for (int i = 0; i < 200; ++i) {
+      Steps(1);
+      flight.top = std::max(flight.top, HeroPos().y);
+      if (flight.states.empty() || flight.states.back() != HeroState()) {
+        flight.states.push_back(HeroState());
+      }
+    }
+    return flight;
+  };
+  const Flight normal = fly(false);
+  const Flight big = fly(true);
+  ASSERT_FALSE(normal.states.empty());
+  EXPECT_EQ(normal.states.front(), "fly");
+  EXPECT_EQ(normal.states.back(), "dead");
+  for (const char* cut : {"hurt", "idle", "getup"}) {
+    EXPECT_EQ(std::count(normal.states.begin(), normal.states.end(), cut), 0) << cut;
+  }
+  EXPECT_EQ(normal.states, big.states);
+  EXPECT_FLOAT_EQ(normal.top, big.top);
+  EXPECT_GT(normal.top, -1.25f + 0.5f);
 }
 
 TEST_F(HeroMovementTest, DeathLaunchesTheHeroAndTheReviveStandsItAtTheViewsLeftEdge) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -491,6 +493,128 @@ TEST_F(GameManagerTest, TheLevelStartKeepsOnlyTheNewestMusicKeeper) {
   StartLevel(1);  // both survived the scene load
   EXPECT_FALSE(olderRef);
   EXPECT_TRUE(newerRef);
+}
+
+}  // namespace
+}  // namespace wf
+
+namespace wf {
+namespace {
+
+// ---- nothing the player earned is lost ----
+
+constexpr const char* kPlayersHero =
+    "<Infos>\n  <Info hp=\"%HP%\" mp=\"120\" atk=\"12\" def=\"6\" CHM=\"10\" CMM=\"10\" CAM=\"30\" "
+    "CDM=\"%CDM%\" money=\"4321\" />\n</Infos>\n";
+
+std::string PlayersHero(const std::string& hp, const std::string& cdm) {
+  std::string text = kPlayersHero;
+  text.replace(text.find("%HP%"), 4, hp);
+  text.replace(text.find("%CDM%"), 5, cdm);
+  return text;
+}
+
+// A record read in part plays with the built-in values where the player's do not parse, keeps
+// the player's coins and every field that does parse, and is never written back.
+TEST_F(GameManagerTest, AHeroRecordReadInPartIsNeverSavedOverThePlayersFile) {
+  struct Case {
+    const char* hp;
+    const char* cdm;
+    int expectedHp;
+  };
+  for (const Case& c : {Case{"3 50", "50", 200}, Case{"250", "", 250}}) {
+    const std::string players = PlayersHero(c.hp, c.cdm);
+    WriteSaved("HeroInfo", players);
+    MarkLog();
+    StartLevel(1);
+    EXPECT_EQ(manager().heroInfo->hp, c.expectedHp) << c.hp;
+    EXPECT_EQ(manager().heroInfo->mp, 120);
+    EXPECT_EQ(manager().myMoney, 4321);
+    EXPECT_TRUE(manager().heroInfo->readInPart);
+    manager().AddMoney(5);
+    manager().OnGameWinOrLose();  // time up: saves the stats, then the outcome saves the coins
+    EXPECT_EQ(Count("level.end id=1"), 1);
+    EXPECT_EQ(Saved("HeroInfo"), players) << "the player's file stays byte for byte";
+    EXPECT_GE(Count("error what=\"not saved: the HeroInfo record was read in part"), 2);
+  }
+}
+
+// A start-up stopped before the purse was loaded (here by a music index without a clip) saves
+// no coins: the player's 4321 stay.
+TEST_F(GameManagerTest, CoinsAreSavedOnlyOnceTheLevelLoadedThem) {
+  WriteSaved("HeroInfo", PlayersHero("200", "50"));
+  WriteSaved("MapInfo",
+             "<Infos><Info levelId=\"1\" time=\"90\" mapId=\"0\" music=\"99\" "
+             "combo=\"0\" pctTime=\"30\" pctHp=\"40\" score=\"4\" /></Infos>");
+  StartLevel(1);
+  ASSERT_TRUE(LogHas("music index 99"));
+  manager().OnGameWin();
+  manager().OnPauseMenuClick();
+  EXPECT_EQ(First("HeroInfo", "money"), "4321");
+}
+
+// A save that fails on the way to an outcome is logged and the outcome follows all the same.
+TEST_F(GameManagerTest, AFailedSaveNeverStopsTheOutcome) {
+  // A malformed hero copy: time up still ends the level (won: no enemy is left), once.
+  WriteSaved("HeroInfo", "<Infos><Info hp=");
+  MapRowForLevelOne(2);
+  StartLevel(1);
+  RunSeconds(3);
+  EXPECT_EQ(Count("level.end id=1 result=won"), 1);
+  EXPECT_EQ(Count("host.send method=pass"), 1);
+  EXPECT_EQ(Count("callback=SaveHeroInfo"), 1);
+
+  // A malformed level list: the win still reaches the result screen and the host's "pass".
+  std::filesystem::remove(dataDir() / "HeroInfo.xml");
+  WriteSaved("levelLock", "<Infos><Info id=");
+  MarkLog();
+  StartLevel(1);
+  manager().OnGameWin();
+  EXPECT_EQ(Count("level.end id=1 result=won"), 1);
+  EXPECT_EQ(Count("host.send method=pass"), 1);
+  EXPECT_EQ(Part<FakeResult>().states.back(), GameState::Wined);
+  EXPECT_EQ(Saved("levelLock"), "<Infos><Info id=");
+}
+
+// Once the level has ended, a death (a blast landing after time-up) and a revive change nothing.
+TEST_F(GameManagerTest, ALevelEndsExactlyOnceWhateverDiesAfterIt) {
+  StartLevel(1);
+  eng::GameObject& window = eng::GameObject::Create("revive window");
+  window.SetActive(false);
+  manager().showVedioWindow = &window;
+  manager().OnGameWinOrLose();
+  manager().OnHeroDie();
+  EXPECT_FALSE(window.activeSelf());
+  manager().OnReliveClick();
+  EXPECT_FALSE(GameSetting::isGame);
+  EXPECT_EQ(Part<FakeHero>().relives, 0);
+  manager().OnGameWin();
+  EXPECT_EQ(Count("level.end"), 1);
+}
+
+TEST_F(GameManagerTest, LevelTimesAreClampedIntoTheClocksRangeAndCoinsSaturate) {
+  struct Case {
+    const char* time;
+    int seconds;
+  };
+  for (const Case& c : {Case{"2147483647", 5999}, Case{"6000", 5999}, Case{"5999", 5999}}) {
+    MarkLog();
+    WriteSaved("MapInfo", std::string("<Infos><Info levelId=\"1\" time=\"") + c.time +
+                              "\" mapId=\"0\" music=\"0\" combo=\"0\" pctTime=\"30\" "
+                              "pctHp=\"40\" score=\"4\" /></Infos>");
+    StartLevel(1);
+    Frames(3);
+    EXPECT_EQ(TimeManager::Instance()->GetTime(), c.seconds - 1) << c.time;  // counting down
+    EXPECT_EQ(Count("error what=\"a level time"), c.seconds == 5999 && c.time[0] != '5' ? 1 : 0);
+    EXPECT_TRUE(GameSetting::isGame) << c.time;
+  }
+  manager().AddMoney(std::numeric_limits<int>::max());
+  manager().AddMoney(std::numeric_limits<int>::max());
+  EXPECT_EQ(manager().myMoney, std::numeric_limits<int>::max());
+  manager().CostMoney(std::numeric_limits<int>::max());
+  manager().CostMoney(std::numeric_limits<int>::max());
+  manager().CostMoney(std::numeric_limits<int>::max());
+  EXPECT_EQ(manager().myMoney, std::numeric_limits<int>::min());
 }
 
 }  // namespace

@@ -42,14 +42,19 @@ TEST_F(HeroInfoManager2DTest, FirstRunLoadsTheBuiltInStatsAndSeedsTheSavedCopy) 
   EXPECT_EQ(Saved("HeroInfo").rfind("<Infos", 0), 0u);
 }
 
-TEST_F(HeroInfoManager2DTest, ABadAttributeStopsTheLoadThereAndKeepsWhatWasRead) {
+// What parses is the player's; what does not (a bad mp, the missing ones) is the built-in copy's
+// for this run, and the record remembers that it was read in part.
+TEST_F(HeroInfoManager2DTest, ABadAttributeTakesTheBuiltInValueAndMarksTheRecordReadInPart) {
   WriteSaved("HeroInfo", "<Infos><Info hp=\"150\" mp=\"lots\" atk=\"12\" money=\"7\" /></Infos>");
   const HeroInfo& info = *Create().GetHeroInfo();
   EXPECT_EQ(info.hp, 150);
-  EXPECT_EQ(info.mp, 0);
-  EXPECT_EQ(info.atk, 0);
-  EXPECT_EQ(info.money, 0);
-  EXPECT_TRUE(LogHas("fault "));
+  EXPECT_EQ(info.mp, 100);
+  EXPECT_EQ(info.atk, 12);
+  EXPECT_EQ(info.defend, 5);
+  EXPECT_EQ(info.money, 7);
+  EXPECT_TRUE(info.readInPart);
+  EXPECT_TRUE(LogHas("error what=\"the saved HeroInfo has attributes that do not parse (mp, def"));
+  EXPECT_FALSE(LogHas("fault "));
 }
 
 TEST_F(HeroInfoManager2DTest, TheLastRowWinsAndSavesChangeEveryRow) {
