@@ -1,12 +1,26 @@
 #include "app/GameStart.h"
 
+#include "engine/core/Fault.h"
 #include "engine/core/Scenes.h"
 #include "game/common/GameLayers.h"
 #include "game/common/GameSetting.h"
+#include "game/data/XmlManager.h"
+#include "game/data/XmlValue.h"
 #include "game/scenes/MenuScenes.h"
 #include "game/ui/StartScene.h"
 
 namespace app {
+
+bool LevelExists(int level) {
+  try {
+    const auto doc = wf::XmlManager::GetXmlDoc("MapInfo");
+    for (const pugi::xpath_node& row : doc->select_nodes("/Infos/Info")) {
+      if (wf::XmlValue::ParseInt(row.node().attribute("levelId").value()) == level) return true;
+    }
+  } catch (const eng::Fault&) {
+  }
+  return false;
+}
 
 bool StartGame(const Options& options, std::string& error) {
   wf::GameLayers::Define();

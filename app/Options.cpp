@@ -58,6 +58,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
       if (i + 1 >= args.size()) throw OptionsError{arg + " needs a value"};
       return args[++i];
     };
+    // An empty folder, scene or file name would quietly mean the default.
+    auto nonEmpty = [&]() -> std::string {
+      std::string text = value();
+      if (text.empty()) throw OptionsError{arg + " needs a value, got an empty one"};
+      return text;
+    };
     if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (arg == "--headless") {
@@ -68,21 +74,21 @@ Options ParseOptions(const std::vector<std::string>& args) {
     } else if (arg == "--seconds") {
       o.seconds = ParseSeconds(arg, value());
     } else if (arg == "--data-dir") {
-      o.dataDir = value();
+      o.dataDir = nonEmpty();
     } else if (arg == "--resources") {
-      o.resourcesDir = value();
+      o.resourcesDir = nonEmpty();
     } else if (arg == "--seed") {
       o.seed = ParseNumber<unsigned long long>(arg, value());
     } else if (arg == "--scene") {
-      o.scene = value();
+      o.scene = nonEmpty();
     } else if (arg == "--level") {
       o.level = ParseNumber<int>(arg, value());
     } else if (arg == "--script") {
-      o.scriptFile = value();
+      o.scriptFile = nonEmpty();
     } else if (arg == "--log") {
-      o.logFile = value();
+      o.logFile = nonEmpty();
     } else if (arg == "--screenshot") {
-      o.screenshotFile = value();
+      o.screenshotFile = nonEmpty();
     } else if (arg == "--test-mode") {
       o.testMode = true;
     } else if (arg == "--stats") {

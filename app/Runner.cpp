@@ -3,11 +3,15 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "app/FrameLoop.h"
 #include "app/FrameStats.h"
@@ -35,12 +39,73 @@ namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 constexpr long long kUnboundedHeadlessFrames = 60;
 
-bool ReadFile(const std::string& path, std::string& out) {
+constexpr std::size_t kLongestScript = 16u << 20;  // 16 MB
+// A headless script without quit ends this long (unscaled) after its last action.
+constexpr double kScriptTail = 1.0;
+
+// The whole script file; false with the reason in error when it is no readable file or is
+// longer than a script can be.
+bool ReadScript(const std::string& path, std::string& out, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = "the script '" + path + "' is a folder";
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  out = text.str();
+  if (!in) {
+    error = "cannot read the script '" + path + "'";
+    return false;
+  }
+  std::string text(kLongestScript + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kLongestScript) {
+    error = "the script '" + path + "' is longer than 16 MB";
+    return false;
+  }
+  out = std::move(text);
+  return true;
+}
+
+// A data folder the game can keep its saves in: an existing folder, or one it can create.
+bool UsableDataFolder(const std::string& path, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::exists(path, ec) && !fs::is_directory(path, ec)) {
+    error = "the data folder '" + path + "' is a file";
+    return false;
+  }
+  fs::create_directories(path, ec);
+  if (ec || !fs::is_directory(path, ec) || ::access(path.c_str(), W_OK | X_OK) != 0) {
+    error = "cannot use the data folder '" + path + "': it cannot be created or written";
+    return false;
+  }
+  return true;
+}
+
+// On a Linux desktop a window needs an X11 or Wayland display (or a video driver asked for by
+// name): without one SDL would fall back to drawing off screen, as fast as it can, unseen.
+bool DisplayAvailable() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
+bool UsableScreenshotPath(const std::string& path, std::string& error) {
+  namespace fs = std::filesystem;
+  const fs::path file(path);
+  std::error_code ec;
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  if (!file.has_filename() || !fs::is_directory(folder, ec)) {
+    error = "cannot save the screenshot '" + path + "': no folder '" + folder.string() + "'";
+    return false;
+  }
   return true;
 }
 
@@ -48,6 +113,14 @@ bool ReadFile(const std::string& path, std::string& out) {
 class ScriptPlayer {
  public:
   explicit ScriptPlayer(std::vector<ScriptAction> actions) : actions_(std::move(actions)) {}
+
+  // Whether every action was applied more than the tail's time ago (an empty script's tail
+  // counts from the start).
+  bool Done(double now) const {
+    if (next_ < actions_.size()) return false;
+    const double last = actions_.empty() ? 0 : actions_.back().at;
+    return now >= last + kScriptTail - 1e-9;
+  }
 
   // Applies the actions that are due; returns false when the script quits.
   bool Apply(double now) {
@@ -165,6 +238,9 @@ class Session {
         options_.scriptFile.empty()) {
       frameLimit_ = kUnboundedHeadlessFrames;
     }
+    // A headless script that never quits ends a second after its last action.
+    endsWithScript_ = !frontend_->realTime() && !options_.scriptFile.empty() && !options_.frames &&
+                      !options_.seconds;
   }
 
   bool realTime() const { return frontend_->realTime(); }
@@ -192,6 +268,7 @@ class Session {
     }
 
     if (eng::Application::quitRequested()) return false;
+    if (endsWithScript_ && player_.Done(eng::Time::unscaledTime())) return false;
     if (frameLimit_ && eng::Time::frameCount() >= *frameLimit_) return false;
     if (options_.seconds && eng::Time::time() >= *options_.seconds - 1e-9) return false;
     return true;
@@ -211,6 +288,7 @@ class Session {
   std::unique_ptr<Frontend> frontend_;
   ScriptPlayer player_;
   std::optional<long long> frameLimit_;
+  bool endsWithScript_ = false;
   std::optional<FrameStats> stats_;
   std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
   std::chrono::steady_clock::time_point frameStart_ = last_;
@@ -223,11 +301,10 @@ int Run(const Options& options) {
     return Fail("cannot write the log file '" + options.logFile + "'");
   }
   std::vector<ScriptAction> script;
+  std::string error;
   if (!options.scriptFile.empty()) {
     std::string text;
-    if (!ReadFile(options.scriptFile, text)) {
-      return Fail("cannot read the script '" + options.scriptFile + "'");
-    }
+    if (!ReadScript(options.scriptFile, text, error)) return Fail(error);
     try {
       script = ParseScript(text);
     } catch (const ScriptError& e) {
@@ -241,16 +318,25 @@ int Run(const Options& options) {
     }
     eng::Resources::SetRoot(options.resourcesDir);
   }
+  if (!options.dataDir.empty() && !UsableDataFolder(options.dataDir, error)) return Fail(error);
+  if (!options.screenshotFile.empty() && !UsableScreenshotPath(options.screenshotFile, error)) {
+    return Fail(error);
+  }
+  if (options.level && !LevelExists(*options.level)) {
+    return Fail("there is no level " + std::to_string(*options.level));
+  }
   if (options.seed) eng::Random::Seed(*options.seed);
   if (!options.dataDir.empty()) eng::files::SetPersistentDataPath(options.dataDir);
 
   std::unique_ptr<Frontend> frontend;
+  if (!options.headless && !DisplayAvailable()) {
+    return Fail("no display: run with --headless to play without a window");
+  }
   if (!options.headless) {
     std::string why;
     frontend = MakeWindowFrontend(why);
-    if (!frontend) {
-      std::cerr << "windfist: no display (" << why << "): running headless\n";
-    }
+    if (!frontend)
+      return Fail("no display (" + why + "): run with --headless to play without a window");
   }
   if (!frontend) {
     eng::Audio::UseSilentBackend();
@@ -260,7 +346,6 @@ int Run(const Options& options) {
   }
 
   eng::Scenes::Install();
-  std::string error;
   if (!StartGame(options, error)) return Fail(error);
 
   auto session = std::make_shared<Session>(options, std::move(frontend), std::move(script));
