@@ -1,6 +1,8 @@
 #include "game/hero/ACTHero.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Layers.h"
@@ -16,6 +18,7 @@
 #include "game/hero/PlayJoystick.h"
 #include "game/level/GameManager.h"
 #include "game/level/MainCamera.h"
+#include "game/level/Map.h"
 
 namespace wf {
 
@@ -97,7 +100,10 @@ void ACTHero::OnMove() {
 void ACTHero::WalkAlongX() {
   float step = eng::Time::deltaTime() * moveSpeed.x;
   if (axis_h > joyoffsetSpeed_X) {
-    if (!CaskAhead(rightHitPos, {1, 0}, kSideProbeLength)) mTransform->Translate({step, 0, 0});
+    if (!CaskAhead(rightHitPos, {1, 0}, kSideProbeLength)) {
+      mTransform->Translate({step, 0, 0});
+      StopAtRightLimit();
+    }
   } else if (axis_h < -joyoffsetSpeed_X) {
     if (!CaskAhead(leftHitPos, {-1, 0}, kSideProbeLength)) mTransform->Translate({-step, 0, 0});
   }
@@ -112,6 +118,24 @@ void ACTHero::WalkAlongY() {
   } else if (axis_v < -joyoffsetSpeed_Y) {
     if (!CaskAhead(upHitPos, {0, -1}, kUpDownProbeLength)) mTransform->Translate({0, -step, 0});
   }
+}
+
+// The camera stops short of the strip's end: the hero walks no further right than the view can
+// show it at the camera's right limit (nor beyond the strip).
+float ACTHero::RightWalkingLimit() const {
+  float limit = std::numeric_limits<float>::max();
+  if (Map* map = Map::Instance()) limit = map->StripRight();
+  if (MainCamera* camera = MainCamera::Instance()) {
+    const float halfView = camera->currentPosRightPointX() - camera->currentPos().x;
+    limit = std::min(limit, camera->rightPoint.x + halfView);
+  }
+  return limit - kHalfWidth;
+}
+
+void ACTHero::StopAtRightLimit() {
+  const eng::Vec3 pos = mTransform->position();
+  const float limit = RightWalkingLimit();
+  if (pos.x > limit) mTransform->setPosition({limit, pos.y, pos.z});
 }
 
 bool ACTHero::CaskAhead(eng::Vec3 offset, eng::Vec2 direction, float length) const {

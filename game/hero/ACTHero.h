@@ -29,6 +29,8 @@ class ACTHero : public Actor, public LevelHero {
   // The revive puts the hero at the camera's left edge at this floor depth.
   static constexpr float kReliveY = -1.45f;
   static constexpr float kSlowMotionSpeed = 0.2f;
+  // Half the hero's body width: the walking limit keeps all of it in view.
+  static constexpr float kHalfWidth = 0.3f;
   static constexpr float kSlowMotionSeconds = 0.2f;
   static constexpr const char* kCasksLayer = GameLayers::kCasksLayer;
 
@@ -69,6 +71,10 @@ class ACTHero : public Actor, public LevelHero {
   void OnMove();
   void WalkAlongX();
   void WalkAlongY();
+  // The right end of the hero's walk: the smaller of the strip's end and the view's right edge
+  // at the camera's right limit, less half the hero's width.
+  float RightWalkingLimit() const;
+  void StopAtRightLimit();
   // Whether a ray from the hero's position + offset hits a cask within length.
   bool CaskAhead(eng::Vec3 offset, eng::Vec2 direction, float length) const;
   void PlayFootstep();

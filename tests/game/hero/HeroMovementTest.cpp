@@ -148,6 +148,23 @@ TEST_F(HeroMovementTest, ACaskAcrossTheHerosOwnBandBlocksTheStepDown) {
   EXPECT_GT(HeroPos().y, -1.1f);
 }
 
+// The camera stops at x = 17 while the strip goes on to 29.855: walking right, the hero stops
+// where the view at the camera's right limit ends, less half its width, and stays in view.
+TEST_F(HeroMovementTest, WalkingRightStopsWhereTheCameraCanStillShowTheHero) {
+  StartLevel();
+  ClearCasks();
+  PutHero({2, -1.25f, 0});
+  Hold(SDL_SCANCODE_RIGHT);
+  Steps(500);
+  MainCamera& camera = *MainCamera::Instance();
+  EXPECT_FLOAT_EQ(camera.transform().position().x, 17);
+  const float viewRight = camera.currentPosRightPointX();
+  EXPECT_NEAR(HeroPos().x, viewRight - ACTHero::kHalfWidth, 1e-3f);
+  EXPECT_LT(HeroPos().x, 8.53f / 2 + 8.53f * 3);
+  EXPECT_TRUE(camera.isCameraShot(HeroObject().transform()));
+  Release(SDL_SCANCODE_RIGHT);
+}
+
 TEST_F(HeroMovementTest, WalkingStaysInsideTheGroundBandAndTheStrip) {
   StartLevel();
   ClearCasks();
@@ -158,8 +175,7 @@ TEST_F(HeroMovementTest, WalkingStaysInsideTheGroundBandAndTheStrip) {
   };
   // Map start and end: half a segment from the ends of four segments of 8.53.
   for (const Case& c : {Case{SDL_SCANCODE_UP, 2, -0.5f}, Case{SDL_SCANCODE_DOWN, 2, -2},
-                        Case{SDL_SCANCODE_LEFT, 0.5f - 8.53f / 2, -1.25f},
-                        Case{SDL_SCANCODE_RIGHT, 8.53f / 2 + 8.53f * 3, -1.25f}}) {
+                        Case{SDL_SCANCODE_LEFT, 0.5f - 8.53f / 2, -1.25f}}) {
     PutHero({2, -1.25f, 0});
     Hold(c.key);
     Steps(500);
