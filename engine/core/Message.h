@@ -12,8 +12,8 @@ using MessageArg = std::variant<std::monostate, int, float, std::string>;
 
 using Method = std::function<void(const MessageArg&)>;
 
-// Converts an argument for a method that takes an int or a float; a string where a number is
-// expected is a Fault.
+// Converts an argument for a method that takes an int or a float; a string converts when it is
+// a number written out ("1.5", "3"), and any other string is a Fault.
 int MessageInt(const MessageArg& arg);
 float MessageFloat(const MessageArg& arg);
 std::string MessageString(const MessageArg& arg);

@@ -1,6 +1,7 @@
 #include "game/host/HostBridge.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 
 namespace wf {
@@ -26,7 +27,14 @@ void HostBridge::Install(std::unique_ptr<HostBridge> bridge) {
 bool HostBridge::DeliverCallback(const std::string& object, const std::string& method,
                                  const std::string& arg) {
   eng::GameObject* target = eng::GameObject::Find(object);
-  const bool received = target && target->SendMessage(method, arg);
+  // A host-called method runs inside the same fault boundary as every other callback.
+  bool received = false;
+  if (target) {
+    for (const auto& component : target->components()) received |= component->HasMethod(method);
+  }
+  if (received) {
+    eng::GuardedNamed(object, "host", method, [&] { target->SendMessage(method, arg); });
+  }
   eng::log::Event("host.callback", {{"object", object},
                                     {"method", method},
                                     {"arg", arg},

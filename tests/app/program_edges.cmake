@@ -52,3 +52,16 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=SDL_VIDEODRIVER --unset=
 if(NOT status EQUAL 2 OR NOT err MATCHES "^windfist: no display.*--headless")
   message(FATAL_ERROR "without a display: exited '${status}' with:\n${err}")
 endif()
+
+# Host callbacks from a script: arguments are text, and a number written out converts; one that
+# does not is a logged fault, and the run goes on.
+file(WRITE ${OUT}/host.txt "0.5 host Hero SetMove 1.5\n0.6 host Hero SetMove fast\n1 quit\n")
+execute_process(COMMAND ${WINDFIST} --headless --level 1 --data-dir ${OUT}/data
+                        --script ${OUT}/host.txt --log ${OUT}/host.log
+                RESULT_VARIABLE status TIMEOUT 60)
+file(READ ${OUT}/host.log log)
+if(NOT status EQUAL 0 OR NOT log MATCHES "method=SetMove arg=1.5 received=yes"
+   OR NOT log MATCHES "fault object=Hero component=host callback=SetMove what=\"a method that takes a float was called with 'fast'\""
+   OR NOT log MATCHES " quit")
+  message(FATAL_ERROR "host callbacks: exited '${status}' with the log:\n${log}")
+endif()
