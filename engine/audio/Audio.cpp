@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 
+#include <SDL_thread.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -43,7 +45,12 @@ void Audio::OpenInBackground() {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
   Open();  // no threads: at once
 #else
-  Opening() = std::async(std::launch::async, OpenDevice);
+  Opening() = std::async(std::launch::async, [] {
+    Opened opened = OpenDevice();
+    // SDL keeps per-thread data (its error texts) for threads it did not start: free it here.
+    SDL_TLSCleanup();
+    return opened;
+  });
 #endif
 }
 
