@@ -251,10 +251,10 @@ class WindowFrontend : public Frontend {
 };
 
 // No window and no display: frames are drawn into an off-screen surface by SDL's software
-// renderer, so screenshots work anywhere. SDL's software scaling costs about 45 ms for a busy
-// 1280 x 720 frame, so a headless run (as fast as possible) draws only every
-// kHeadlessDrawEvery-th frame, enough to exercise the drawing; a screenshot draws the frame it
-// is taken in if that one was skipped, so screenshots are exact.
+// renderer, so screenshots work anywhere. A busy 1280 x 720 frame still costs several
+// milliseconds there, many times a game step, so a headless run (as fast as possible) draws
+// only every kHeadlessDrawEvery-th frame, enough to exercise the drawing; a screenshot draws
+// the frame it is taken in if that one was skipped, so screenshots are exact.
 class HeadlessFrontend : public Frontend {
  public:
   HeadlessFrontend() {
