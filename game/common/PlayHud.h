@@ -36,6 +36,7 @@ class PlayHud {
   static constexpr const char* kKnapsack = "Knapsack";
   // The knapsack's button, where picked-up potions fly.
   static constexpr const char* kShopButton = "btn_Shop";
+  static constexpr const char* kShopButtonPath = "UI/btn_Shop";
   static constexpr const char* kShopButtonFullPath = "Canvas/UI/btn_Shop";
   static constexpr const char* kKnapsackCoins = "myMoney_UI_text";
   static constexpr const char* kKnapsackCoinsPath = "UI/Knapsack/panel/myMoney_UI_text";

@@ -43,9 +43,10 @@ int BossChanllengeManager::SlotOfLevel(int levelId) {
   }
 }
 
+// The course keeps the boss waiting; it comes on in the frame the course ends, and from that
+// frame holds the level still (its own frames go on doing so), so the fight starts after it.
 eng::Routine BossChanllengeManager::ShowBoss() {
-  while (GameManager::Instance() && GameManager::Instance()->isCourse)
-    co_await eng::WaitSeconds(kCourseWaitSeconds);
+  if (GameManager::CourseRuns()) co_await eng::WaitUntil([] { return !GameManager::CourseRuns(); });
   const int slot = SlotOfLevel(GameSetting::curLevelId);
   if (slot < 0) co_return;
   if (static_cast<size_t>(slot) >= bosses.size() || !bosses[static_cast<size_t>(slot)]) {
@@ -53,6 +54,7 @@ eng::Routine BossChanllengeManager::ShowBoss() {
                      std::to_string(GameSetting::curLevelId));
   }
   bosses[static_cast<size_t>(slot)]->SetActive(true);
+  GameSetting::isGame = false;
 }
 
 }  // namespace wf

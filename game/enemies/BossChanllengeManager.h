@@ -19,8 +19,6 @@ class BossChanllengeManager : public eng::Component, public LevelBossPresenter {
  public:
   static constexpr const char* kTemplateFolder = "Prefabs/Enemy/";
   static constexpr eng::Vec3 kStagePosition{2.7f, -1, 0};
-  // While the tutorial runs the boss waits, looking again this often.
-  static constexpr float kCourseWaitSeconds = 0.2f;
 
   static BossChanllengeManager* Instance() { return _Instance.get(); }
 

@@ -43,6 +43,7 @@ void GameManager::Awake() {
   if (configManager) {
     configManager->Init();
     GameSetting::joystickDynamic = !configManager->isJoyStatic;
+    EnterCourse();
   }
   SetUpManagers();
   mEnemyParent = mEnemyManager ? &mEnemyManager.component()->gameObject() : nullptr;
@@ -50,6 +51,14 @@ void GameManager::Awake() {
   music.Load();
   PlayHud::Show(courseWindow, false);
   CreateMap();
+}
+
+// The course runs in the Training Yard for as long as the config says it is pending: until the
+// knapsack is closed during it. Leaving the level any other way leaves it pending.
+void GameManager::EnterCourse() {
+  if (!configManager->isCourse || curLevelId != kCourseLevel) return;
+  isCourse = true;
+  eng::log::Event("course.start", {{"level", std::to_string(curLevelId)}});
 }
 
 void GameManager::RegisterMethods() {

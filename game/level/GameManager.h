@@ -44,7 +44,10 @@ struct HeroInfo;
 // Owns one level of the play scene. At creation it wires the level's managers together,
 // spawns the hero and places the enemies; when first started it reads the level's row of the
 // map document, builds the map and the layout, switches the level on and arms the two checks
-// that run once a second (the go arrows and the enemy-kill check). It decides the outcome (won
+// that run once a second (the go arrows and the enemy-kill check). In the Training Yard, while
+// the config says the course is pending, the level runs the course first (isCourse): the map
+// start leaves the level off with the stick on and shows the course, and closing the knapsack
+// ends the course and switches the level on. It decides the outcome (won
 // once, or lost once) and saves progress. Its parts keep the coin purse (LevelPurse), the music
 // (LevelMusic), the go arrows (LevelGoTips) and the revive (LevelRevive), read the level's map
 // row (LevelMapRow), write the saves (LevelSaves) and serve the HUD's buttons (LevelHudButtons).
@@ -57,6 +60,11 @@ struct HeroInfo;
 class GameManager : public eng::Component {
  public:
   static GameManager* Instance() { return instance_.get(); }
+  // Whether a live level runs the course now.
+  static bool CourseRuns() {
+    GameManager* level = Instance();
+    return level && level->isCourse;
+  }
 
   // Creation: the set-up order of the level.
   void Awake() override;
@@ -158,6 +166,8 @@ class GameManager : public eng::Component {
   std::array<eng::ObjectRef, 2>& goTips = arrows.goTips;
 
   static constexpr const char* kMapTemplate = "Prefabs/Scenes/Map/Map";
+  // The level whose play scene runs the course while it is pending: the Training Yard.
+  static constexpr int kCourseLevel = 0;
   static constexpr const char* kMusicFolder = LevelMusic::kMusicFolder;
   static constexpr const char* kWinMusic = LevelMusic::kWinMusic;
   static constexpr const char* kLoseMusic = LevelMusic::kLoseMusic;
@@ -175,6 +185,7 @@ class GameManager : public eng::Component {
 
   void RegisterMethods();
   void ResolveCollaborators();
+  void EnterCourse();
   void SetUpManagers();
   void CreateMap();
   void OnMapStart();

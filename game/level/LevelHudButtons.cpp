@@ -1,5 +1,7 @@
 #include "game/level/LevelHudButtons.h"
 
+#include "engine/core/Guard.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -67,8 +69,15 @@ void LevelHudButtons::OnCloseKnapsackClick() {
   level_.SetJoystick(true);
   level_.knapsack.ResolveIfMissing();
   if (level_.knapsack) level_.knapsack->SetShow(false);
-  if (level_.isCourse) EndCourse();
+  const bool courseEnds = level_.isCourse;
+  if (courseEnds) EndCourse();
   MessageToJava::ResumeToJava();
+  // Written last, and a failed write is logged and spoils nothing of this close: the course
+  // then stays pending for the next visit.
+  if (courseEnds && level_.configManager) {
+    MyConfig& config = *level_.configManager;
+    eng::Guarded(&config, "SetCourse", [&config] { config.SetCourse(false); });
+  }
 }
 
 void LevelHudButtons::SaveProgress() {
@@ -76,13 +85,13 @@ void LevelHudButtons::SaveProgress() {
   LevelSaves::SaveHeroInfo();
 }
 
-// The tutorial's knapsack step is its last: closing the knapsack starts the level for real.
+// Closing the knapsack ends the course and starts the level for real.
 void LevelHudButtons::EndCourse() {
-  if (level_.configManager) level_.configManager->SetCourse(false);
   GameSetting::isGame = true;
   if (level_.courseWindow) eng::World::Instance().Destroy(*level_.courseWindow);
   if (level_.courseBg) eng::World::Instance().Destroy(*level_.courseBg);
   level_.isCourse = false;
+  eng::log::Event("course.end");
 }
 
 }  // namespace wf

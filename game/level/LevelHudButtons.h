@@ -6,7 +6,7 @@ class GameManager;
 
 // What the HUD's buttons do to the level: pause and resume, restart, back to the main menu or
 // to the level select (each leaving saves the purse and the stats first), and the knapsack
-// opened and closed, which in the tutorial starts the level.
+// opened and closed, which during the course ends it and starts the level.
 class LevelHudButtons {
  public:
   explicit LevelHudButtons(GameManager& level) : level_(level) {}

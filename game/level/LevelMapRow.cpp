@@ -26,10 +26,12 @@ bool LevelMapRow::Apply(GameManager& level) {
     if (TimeManager* timer = TimeManager::Instance()) timer->SetTime(time);
     level.myMapId = XmlValue::Int(row, "mapId");
     level.myBgmId = XmlValue::Int(row, "music");
-    level.SetGame(true);
+    // The course keeps the level off (no enemy thinks, the clock stands) with the stick on for
+    // the lessons; its end switches the level on.
+    level.SetGame(!level.isCourse);
     PlayHud::Show(level.fightGameObject, true);
-    PlayHud::Show(level.courseWindow, false);
-    PlayHud::Show(level.courseBg, false);
+    PlayHud::Show(level.courseWindow, level.isCourse);
+    PlayHud::Show(level.courseBg, level.isCourse);
     matched = true;
   }
   if (matched) {

@@ -37,16 +37,17 @@ class PlaySceneTest : public testing::DataDirFixture {
 };
 
 // What is built later draws over what is built earlier: the hit flash under everything, the
-// fight HUD, the boss warning and dialogue, the tutorial's window, the pause panel with its
-// button, the knapsack, the revive window, the result screen, the notice. The stick and the
+// fight HUD, the boss warning and dialogue, the course's banner, the pause panel with its
+// button, the knapsack, the revive window, the result screen, the course's tip boxes, the
+// notice. The stick and the
 // enemies' floating bars lie under the HUD.
 TEST_F(PlaySceneTest, TheHudsLayersDrawInSiblingOrder) {
   OpenLevel(1);
-  EXPECT_EQ(
-      ChildNames("Canvas/UI"),
-      (std::vector<std::string>{"DisplayBlood", "fightGameObject", "BossWarn", "ChatWindow",
-                                "courseBg", "courseWindow", "pausePanel", "btn_pause", "Knapsack",
-                                "btn_Shop", "UIShowVedioWindow", "UIGameReslut", "UIDialogue"}));
+  EXPECT_EQ(ChildNames("Canvas/UI"),
+            (std::vector<std::string>{"DisplayBlood", "fightGameObject", "BossWarn", "ChatWindow",
+                                      "courseBg", "pausePanel", "btn_pause", "Knapsack", "btn_Shop",
+                                      "UIShowVedioWindow", "UIGameReslut", "courseWindow",
+                                      "UIDialogue"}));
   EXPECT_EQ(ChildNames("Canvas"), (std::vector<std::string>{"Joystick", "BarManager", "UI"}));
 }
 

@@ -5,6 +5,7 @@
 #include "BrushArt.h"
 #include "Cast.h"
 #include "ContactSheet.h"
+#include "CourseArt.h"
 #include "FighterArt.h"
 #include "HitEffects.h"
 #include "HudArt.h"
@@ -35,6 +36,7 @@ void ArtSet::writeAll(SpriteOutput& out, int threads) {
   jobs.add([&out] { PortraitArt::writeAll(out); });
   jobs.add([&out] { BrushArt::writeAll(out); });
   jobs.add([&out] { MenuArt::writeAll(out); });
+  jobs.add([&out] { CourseArt::writeAll(out); });
   jobs.run();
 }
 

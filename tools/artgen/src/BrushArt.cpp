@@ -1,6 +1,7 @@
 #include "BrushArt.h"
 
 #include <string>
+#include <vector>
 
 #include "BrushStroke.h"
 #include "EffectShapes.h"
@@ -40,6 +41,13 @@ std::vector<BrushArt::Stroke> BrushArt::letter(char ch) {
               {{26, 50}, {48, 48}, {68, 48}}};
     case 'T':
       return {{{10, 12}, {50, 10}, {90, 12}}, {{50, 12}, {51, 52}, {50, 94}}};
+    case 'G':
+      return {{{80, 22}, {52, 8}, {22, 30}, {20, 68}, {46, 92}, {80, 82}, {82, 56}},
+              {{56, 56}, {82, 56}}};
+    case 'H':
+      return {{{22, 8}, {23, 50}, {22, 94}}, {{78, 8}, {79, 50}, {78, 94}}, {{22, 50}, {78, 48}}};
+    case '!':
+      return {{{50, 6}, {50, 40}, {49, 66}}, {{48, 84}, {50, 90}, {51, 96}}};
     default:
       return {};
   }
@@ -128,6 +136,32 @@ Canvas BrushArt::title() {
   return c;
 }
 
+// The call that opens every fight: FIGHT! in ink over a red sweep of the brush.
+Canvas BrushArt::fight() {
+  Canvas c(560, 200);
+  const std::string word = "FIGHT!";
+  const std::vector<Vec2> sweep = {{20, 150}, {160, 118}, {320, 138}, {450, 110}, {540, 92}};
+  BrushStroke::paint(c, sweep, 44.0f, UiKit::kLacquer, 7);
+  Canvas letters(560, 200);
+  const float size = 112.0f;
+  const float scale = size / 100.0f;
+  float x = 24.0f;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const char ch = word[i];
+    // Narrow letters take less room.
+    const float width = (ch == 'I' || ch == '!') ? 36.0f : 76.0f;
+    const float left = (ch == 'I' || ch == '!') ? 32.0f : 12.0f;
+    paintLetter(letters, ch, {x - left * scale, 34.0f}, size, 20.0f, UiKit::kInk,
+                static_cast<int>(i) + 3);
+    x += width * scale + 12.0f;
+  }
+  Canvas rim(560, 200);
+  rim.draw(letters, {0.0f, 0.0f});
+  rim.outlineSilhouette(Color::hex(0xfff2d6), 5.0f);
+  c.draw(rim, {0.0f, 0.0f});
+  return c;
+}
+
 void BrushArt::writeAll(SpriteOutput& out) {
   grade(out, 'S', Color::hex(0x1c1410), Color::hex(0xe8b030));
   grade(out, 'A', Color::hex(0x1c1410), Color::hex(0xd8402a));
@@ -135,6 +169,7 @@ void BrushArt::writeAll(SpriteOutput& out) {
   grade(out, 'C', Color::hex(0x1c1410), Color::hex(0x5aa060));
   grade(out, 'D', Color::hex(0x1c1410), Color::hex(0x8a8480));
   out.save("Sprites/UI/title", title());
+  out.save("Sprites/UI/fight_banner", fight());
 }
 
 }  // namespace artgen

@@ -8,11 +8,12 @@
 
 namespace artgen {
 
-// Brush lettering: the grade letters and the WINDFIST logo.
+// Brush lettering: the grade letters, the WINDFIST logo and the FIGHT! call.
 class BrushArt {
  public:
   static void writeAll(SpriteOutput& out);
   static Canvas title();
+  static Canvas fight();
 
  private:
   using Stroke = std::vector<Vec2>;

@@ -18,9 +18,10 @@ namespace {
 // Pictures that are meant to reach their edges: the maps tile side by side, the backdrop fills
 // the screen, and the bars are filled or framed edge to edge; panels are stretched.
 const char* const kFillsItsPicture[] = {
-    "Sprites/Maps/",     "Sprites/UI/menu_bg",    "Sprites/UI/bar_frame",
-    "Sprites/UI/bar_hp", "Sprites/UI/bar_mp",     "Sprites/UI/boss_bar_fill",
-    "Sprites/UI/panel",  "Sprites/UI/panel_dark", "Sprites/UI/dialog_box",
+    "Sprites/Maps/",         "Sprites/UI/menu_bg",    "Sprites/UI/bar_frame",
+    "Sprites/UI/bar_hp",     "Sprites/UI/bar_mp",     "Sprites/UI/boss_bar_fill",
+    "Sprites/UI/panel",      "Sprites/UI/panel_dark", "Sprites/UI/dialog_box",
+    "Sprites/UI/course_tip",
 };
 
 // Anything fainter does not show as a cut edge.

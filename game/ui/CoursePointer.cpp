@@ -1,0 +1,114 @@
+#include "game/ui/CoursePointer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+
+namespace wf {
+namespace {
+
+constexpr float kTwoPi = 6.2831853f;
+// The hand is drawn pointing up and to the left, its fingertip at this point of its picture
+// (canvas pixels from the picture's top-left corner at the size the course shows it).
+constexpr eng::Vec2 kHandSize{84, 95};
+constexpr eng::Vec2 kFingertip{15.4f, 8.4f};
+// How far a tap lifts the finger off the control, down and to the right.
+constexpr eng::Vec2 kTapLift{10, -14};
+// The ring is this much wider than the control, and breathes by this much.
+constexpr float kRingMargin = 1.35f;
+constexpr float kRingMinimum = 70;
+constexpr float kRingBreath = 0.08f;
+// A drag: pressing, carrying (eased) and resting at the end, as parts of its period.
+constexpr float kDragPress = 0.18f;
+constexpr float kDragCarry = 0.72f;
+
+float Smooth(float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
+}
+
+eng::Transform* Child(eng::Transform& of, const char* name) {
+  return of.Find(name);
+}
+
+}  // namespace
+
+bool CoursePointer::CentreOf(const std::string& path, eng::ObjectRef& cache, eng::Vec2& centre) {
+  if (path.empty()) return false;
+  if (!cache) cache = eng::GameObject::Find(path);
+  eng::GameObject* object = cache.get();
+  if (!object || !object->activeInHierarchy()) return false;
+  eng::RectTransform* rect = object->GetComponent<eng::RectTransform>();
+  if (!rect || rect->IsCollapsed()) return false;
+  const auto corners = rect->GetWorldCorners();
+  centre = ((corners[0] + corners[2]) * 0.5f).xy();
+  return true;
+}
+
+void CoursePointer::LateUpdate() {
+  eng::Vec2 from;
+  if (!CentreOf(target, target_, from)) {
+    ShowParts(false);
+    return;
+  }
+  ShowParts(true);
+  const auto time = static_cast<float>(eng::Time::unscaledTime());
+  if (!drag) {
+    Tap(from, std::fmod(time, kTapPeriod) / kTapPeriod);
+    return;
+  }
+  eng::Vec2 to = from + dragBy;
+  if (!dragTo.empty() && !CentreOf(dragTo, dragTarget_, to)) to = from + dragBy;
+  Drag(from, to, std::fmod(time, kDragPeriod) / kDragPeriod);
+}
+
+void CoursePointer::ShowParts(bool show) {
+  if (show == shown_) return;
+  shown_ = show;
+  for (const char* name : {kRing, kHand}) {
+    if (eng::Transform* part = Child(transform(), name)) part->gameObject().SetActive(show);
+  }
+}
+
+void CoursePointer::Tap(eng::Vec2 at, float phase) {
+  transform().setPosition({at.x, at.y, transform().position().z});
+  const float press = 0.5f - 0.5f * std::cos(kTwoPi * phase);  // 0 lifted, 1 on the control
+  if (eng::Transform* ring = Child(transform(), kRing)) {
+    eng::RectTransform* control = target_->GetComponent<eng::RectTransform>();
+    const auto corners = control->GetWorldCorners();
+    const eng::Vec2 size = (corners[2] - corners[0]).xy();
+    const float side = std::max(kRingMinimum, std::max(size.x, size.y) * kRingMargin);
+    eng::RectTransform::Of(ring->gameObject()).SetSize({side, side});
+    const float breath = 1 + kRingBreath * press;
+    ring->setLocalScale({breath, breath, 1});
+  }
+  PlaceHand(at, press);
+}
+
+void CoursePointer::Drag(eng::Vec2 from, eng::Vec2 to, float phase) {
+  const float carried = Smooth((phase - kDragPress) / (kDragCarry - kDragPress));
+  const eng::Vec2 at = from + (to - from) * carried;
+  transform().setPosition({from.x, from.y, transform().position().z});
+  if (eng::Transform* ring = Child(transform(), kRing)) {
+    eng::RectTransform::Of(ring->gameObject()).SetSize({kRingMinimum * 1.3f, kRingMinimum * 1.3f});
+    ring->setLocalScale({1, 1, 1});
+  }
+  // The finger presses at the start and stays down while it carries.
+  const float press = phase < kDragPress ? Smooth(phase / kDragPress) : 1;
+  PlaceHand(at, press);
+}
+
+void CoursePointer::PlaceHand(eng::Vec2 fingertip, float press) {
+  eng::Transform* hand = Child(transform(), kHand);
+  if (!hand) return;
+  const eng::Vec2 tip = fingertip + kTapLift * (1 - press);
+  // From the fingertip to the picture's centre.
+  const eng::Vec2 toCentre{kHandSize.x * 0.5f - kFingertip.x, -(kHandSize.y * 0.5f - kFingertip.y)};
+  const eng::Vec2 centre = tip + toCentre;
+  hand->setPosition({centre.x, centre.y, hand->position().z});
+}
+
+}  // namespace wf

@@ -1,0 +1,255 @@
+#include "game/ui/Course2D.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MenuTestSupport.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TweenHolder.h"
+#include "engine/ui/VirtualJoystick.h"
+#include "game/common/GameSetting.h"
+#include "game/common/MyConfig.h"
+#include "game/enemies/BossChanllengeManager.h"
+#include "game/hero/PlayJoystick.h"
+#include "game/level/GameManager.h"
+#include "game/level/TimeManager.h"
+#include "game/ui/FightHelper.h"
+
+namespace wf {
+namespace {
+
+constexpr const char* kAttack = "Canvas/UI/fightGameObject/btn_attack";
+constexpr const char* kDodge = "Canvas/UI/fightGameObject/btn_dodge";
+constexpr const char* kBag = "Canvas/UI/btn_Shop";
+constexpr const char* kKnapsackClose = "Canvas/UI/Knapsack/panel/btn_close";
+
+// The Training Yard from a fresh data folder, where the course is pending.
+class CourseTest : public testing::MenuFixture {
+ protected:
+  void OpenLevel(int level) {
+    GameSetting::curLevelId = level;
+    eng::Scenes::Load(GameSetting::level_play);
+    Frames(2);
+    ASSERT_NE(GameManager::Instance(), nullptr);
+  }
+  void OpenCourse() {
+    OpenLevel(0);
+    ASSERT_TRUE(GameManager::Instance()->isCourse);
+    ASSERT_NE(Course2D::Instance(), nullptr);
+  }
+  static Course2D& Course() { return *Course2D::Instance(); }
+  // Whether tip box i is up (shown and not completed).
+  static bool Shown(int i) {
+    const eng::ObjectRef& box = Course()._tipBoxs.at(i);
+    return box && !box->destroyRequested() && box->activeSelf();
+  }
+  static bool Gone(int i) {
+    const eng::ObjectRef& box = Course()._tipBoxs.at(i);
+    return !box || box->destroyRequested();
+  }
+  std::string Config() const { return Saved("config"); }
+  static eng::GameObject& ChallengeBoss() {
+    return *BossChanllengeManager::Instance()->bosses.at(0);
+  }
+  // The stick pushed to the right and let go, as a thumb does.
+  void SlideStick() {
+    PlayJoystick& stick = *eng::World::Instance().FindObjectOfType<PlayJoystick>(true);
+    const eng::Vec2 centre = stick.transform().position().xy();
+    auto normalised = [](eng::Vec2 p) {
+      return eng::Vec2{p.x / eng::Camera::pixelWidth(), 1 - p.y / eng::Camera::pixelHeight()};
+    };
+    PointerFrame(eng::Input::PointerAction::Down, normalised(centre));
+    PointerFrame(eng::Input::PointerAction::Move, normalised(centre + eng::Vec2{60, 0}));
+    PointerFrame(eng::Input::PointerAction::Up, normalised(centre + eng::Vec2{60, 0}));
+  }
+};
+
+TEST_F(CourseTest, TheTrainingYardRunsTheCourseWhileTheConfigSaysItIsPending) {
+  struct Case {
+    const char* course;
+    int level;
+    bool runs;
+    bool bossTalks;  // the Training Yard's challenge boss comes on when the level starts
+  };
+  for (const Case& c :
+       {Case{"1", 0, true, false}, Case{"0", 0, false, true}, Case{"1", 1, false, false}}) {
+    SCOPED_TRACE(std::string("Course=") + c.course + " level " + std::to_string(c.level));
+    WriteSaved("config",
+               std::string("<Infos><Info Course=\"") + c.course + "\" JoyStick=\"1\" /></Infos>");
+    const int starts = LogCount("course.start");
+    OpenLevel(c.level);
+    GameManager& level = *GameManager::Instance();
+    EXPECT_EQ(level.isCourse, c.runs);
+    // The level stands still through the lessons (or while a challenge boss talks), with the
+    // stick on and the fight HUD up.
+    EXPECT_EQ(GameSetting::isGame, !c.runs && !c.bossTalks);
+    if (c.level == 0) EXPECT_EQ(ChallengeBoss().activeSelf(), c.bossTalks);
+    EXPECT_TRUE(level.fightGameObject->activeSelf());
+    EXPECT_EQ(level.courseWindow->activeSelf(), c.runs);
+    EXPECT_EQ(level.courseBg->activeSelf(), c.runs);
+    EXPECT_TRUE(eng::World::Instance().FindObjectOfType<PlayJoystick>(true)->joystick->activated());
+    if (c.runs) {
+      EXPECT_TRUE(Shown(0));
+      EXPECT_FALSE(Shown(1));
+      EXPECT_FALSE(eng::GameObject::Require("Canvas/UI/fightGameObject")
+                       .transform()
+                       .Find("text_time")
+                       ->gameObject()
+                       .activeSelf());  // the clock waits with the level
+      // The clock does not count and no challenge boss comes while the lessons go on.
+      RunSeconds(1.5);
+      EXPECT_FALSE(ChallengeBoss().activeSelf());
+      EXPECT_FALSE(LogHas("chat.show"));
+      EXPECT_EQ(TimeManager::Instance()->GetTime(), 90);
+    }
+    EXPECT_EQ(LogCount("course.start") - starts, c.runs ? 1 : 0);
+    EXPECT_FALSE(LogHas("fault"));
+  }
+}
+
+TEST_F(CourseTest, EachCombatLessonIsDoneByItsControl) {
+  OpenCourse();
+  SlideStick();
+  EXPECT_TRUE(LogHas("course.step n=0"));
+  Frames(1);
+  EXPECT_TRUE(Gone(0));
+  EXPECT_TRUE(Shown(1));  // no delay after the stick
+  Tap(kAttack);
+  RunSeconds(0.6);
+  EXPECT_TRUE(Gone(1));
+  EXPECT_TRUE(Shown(2));
+  Tap(kDodge);
+  RunSeconds(0.2);
+  EXPECT_TRUE(Gone(2));
+  EXPECT_TRUE(Shown(3));
+  Tap(kBag);
+  RunSeconds(0.2);
+  EXPECT_TRUE(Gone(3));
+  EXPECT_TRUE(Shown(4));
+  EXPECT_FALSE(LogHas("fault"));
+}
+
+TEST_F(CourseTest, WithTheCourseOffAttackChangesNothingInIt) {
+  OpenCourse();
+  GameManager::Instance()->isCourse = false;
+  Tap(kAttack);
+  RunSeconds(0.6);
+  EXPECT_TRUE(Shown(0));
+  EXPECT_FALSE(Gone(1));
+  EXPECT_FALSE(Shown(2));
+  EXPECT_FALSE(LogHas("course.step"));
+}
+
+TEST_F(CourseTest, AttackTwiceCompletesItsStepOnceAndTheNextTipComesHalfASecondAfterTheFirst) {
+  OpenCourse();
+  Tap(kAttack);
+  const double first = eng::Time::time();
+  RunSeconds(0.2);
+  Tap(kAttack);
+  EXPECT_EQ(LogCount("course.step n=1"), 1);
+  while (eng::Time::time() - first < 0.45) Frames(1);
+  EXPECT_FALSE(Shown(2));
+  while (eng::Time::time() - first < 0.52) Frames(1);
+  EXPECT_TRUE(Shown(2));
+  EXPECT_TRUE(Shown(0));  // the stick's lesson is still waiting
+}
+
+TEST_F(CourseTest, DodgeBeforeAttackCompletesItsStepWhileTheFirstTipIsUp) {
+  OpenCourse();
+  Tap(kDodge);
+  RunSeconds(0.15);
+  EXPECT_TRUE(Gone(Course2D::kDodge));
+  EXPECT_TRUE(Shown(Course2D::kDodge + 1));
+  EXPECT_TRUE(Shown(0));
+  EXPECT_FALSE(Gone(Course2D::kAtk));
+}
+
+TEST_F(CourseTest, TwoReportsOfAStepInOneFrameCompleteItOnce) {
+  OpenCourse();
+  Course().Compele_Buy();
+  Course().Compele_Buy();
+  EXPECT_EQ(LogCount("course.step n=4"), 1);
+  EXPECT_EQ(Course().TipBoxesLeft(), static_cast<int>(Course()._tipBoxs.size()) - 1);
+  RunSeconds(0.2);
+  EXPECT_TRUE(Shown(5));
+  EXPECT_FALSE(LogHas("fault"));
+}
+
+TEST_F(CourseTest, AStepDoneBehindThePausedKnapsackStillShowsTheNextTip) {
+  OpenCourse();
+  Tap(kBag);
+  eng::Time::setTimeScale(0);  // as the knapsack holds the game
+  Course().Compele_Skill_Toggle();
+  EXPECT_EQ(eng::Time::timeScale(), 1);  // the step's delay must run out
+  RunSeconds(0.12);
+  EXPECT_TRUE(Shown(Course2D::kSkillToggle + 1));
+}
+
+TEST_F(CourseTest, ClosingTheKnapsackEndsTheCourseAndTheChallengeBossComesAtOnce) {
+  OpenCourse();
+  Tap(kBag);
+  RunSeconds(0.2);
+  Tap(kKnapsackClose);
+  GameManager& level = *GameManager::Instance();
+  EXPECT_FALSE(level.isCourse);
+  EXPECT_TRUE(LogHas("course.end"));
+  EXPECT_NE(Config().find("Course=\"0\""), std::string::npos) << Config();
+  // By the next look of the waiting routines, not up to 0.2 s later.
+  Frames(1);
+  EXPECT_TRUE(ChallengeBoss().activeSelf());
+  // The window, its backdrop and the course are gone; the clock is back.
+  EXPECT_FALSE(level.courseWindow);
+  EXPECT_FALSE(level.courseBg);
+  EXPECT_EQ(Course2D::Instance(), nullptr);
+  EXPECT_NE(eng::GameObject::Find("Canvas/UI/fightGameObject/text_time"), nullptr);
+  // The boss holds the level still and the fight's call waits for it.
+  RunSeconds(1);
+  EXPECT_FALSE(GameSetting::isGame);
+  EXPECT_TRUE(BossChanllengeManager::Instance()->BossShow);
+  EXPECT_FALSE(LogHas("fault"));
+}
+
+TEST_F(CourseTest, AConfigThatCannotBeWrittenSpoilsNothingOfTheClose) {
+  OpenCourse();
+  Tap(kBag);
+  const std::string broken = "<Infos><Info Course=\"1\"></Infos>";
+  WriteSaved("config", broken);
+  Tap(kKnapsackClose);
+  EXPECT_TRUE(LogHas("fault"));
+  EXPECT_TRUE(LogHas("course.end"));
+  EXPECT_FALSE(GameManager::Instance()->isCourse);
+  EXPECT_EQ(eng::Time::timeScale(), 1);
+  EXPECT_EQ(eng::GameObject::Find("Canvas/UI/Knapsack"), nullptr);
+  EXPECT_EQ(Config(), broken);  // kept as it was, never overwritten
+  // The level runs once the challenge boss has had its say.
+  ChallengeBoss().SetActive(false);
+  eng::World::Instance().Destroy(ChallengeBoss());
+  Frames(2);
+  EXPECT_TRUE(GameSetting::isGame);
+}
+
+// The fight's call plays once the level runs: at once where no boss talks first.
+TEST_F(CourseTest, TheFightStartCallWaitsForTheLevelToRun) {
+  WriteSaved("config", "<Infos><Info Course=\"0\" JoyStick=\"1\" /></Infos>");
+  OpenLevel(1);
+  RunSeconds(0.1);
+  ASSERT_NE(FightHelper::Instance(), nullptr);
+  ASSERT_TRUE(FightHelper::Instance()->tween);
+  EXPECT_TRUE(FightHelper::Instance()->tween->IsPlaying());
+  EXPECT_FALSE(BossChanllengeManager::Instance()->BossShow);
+
+  OpenLevel(3);  // the Iron Ox talks first
+  RunSeconds(1);
+  EXPECT_FALSE(FightHelper::Instance()->tween->IsPlaying());
+  EXPECT_TRUE(BossChanllengeManager::Instance()->BossShow);
+  EXPECT_FALSE(LogHas("fault"));
+}
+
+}  // namespace
+}  // namespace wf
