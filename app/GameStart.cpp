@@ -28,6 +28,7 @@ bool StartGame(const Options& options, std::string& error) {
   // another scene has it from the start too.
   wf::StartScene::sceneIsTest = options.testMode;
   wf::GameSetting::isTest = options.testMode;
+  wf::GameSetting::testKeys = options.testKeys;
   if (!options.scene.empty()) {
     int id = eng::Scenes::IdOf(options.scene);
     if (id < 0) {

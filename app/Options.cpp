@@ -46,6 +46,7 @@ std::string HelpText() {
          "  --screenshot FILE    save the last frame as PNG\n"
          "  --test-mode          the game's test mode: a label on the main menu, no messages to\n"
          "                       the host application, the revive video simulated\n"
+         "  --test-keys          the test keys: G wins, L loses, 1 and 2 hit every fighter, ...\n"
          "  --stats              log the frame's cost once a second (frame ms=... draw_ms=... "
          "sprites=N)\n";
 }
@@ -91,6 +92,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
       o.screenshotFile = nonEmpty();
     } else if (arg == "--test-mode") {
       o.testMode = true;
+    } else if (arg == "--test-keys") {
+      o.testKeys = true;
     } else if (arg == "--stats") {
       o.stats = true;
     } else {

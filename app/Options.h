@@ -22,6 +22,8 @@ struct Options {
   std::string screenshotFile;
   // The game's test mode (the main menu's own setting; off by default on the desktop).
   bool testMode = false;
+  // The test keys (docs/CONTROLS.md): off for a player, who could lose a level to key L.
+  bool testKeys = false;
   bool stats = false;
 };
 

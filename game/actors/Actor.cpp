@@ -141,6 +141,7 @@ void Actor::CheckOrder() {
 }
 
 void Actor::CheckTestKeys() {
+  if (!GameSetting::TestKeysOn()) return;
   if (eng::Input::GetKeyDown(SDL_SCANCODE_1)) TakeBigDamage(gameObject(), 0);
   if (eng::Input::GetKeyDown(SDL_SCANCODE_2)) TakeDamage(gameObject(), 0);
 }

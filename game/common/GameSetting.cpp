@@ -15,6 +15,7 @@ void GameSetting::Reset() {
   curLevelId = 1;
   isGame = false;
   isTest = true;
+  testKeys = false;
   NextSceneId = 1;
   UpPosY = -0.5f;
   BottomPosY = -2.0f;

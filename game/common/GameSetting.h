@@ -14,6 +14,9 @@ class GameSetting {
   // Test mode: nothing reaches the host application and the revive video is simulated. The
   // main menu overwrites it with its own setting.
   static inline bool isTest = true;
+  // The test keys (G wins, L loses, 1 and 2 hit every fighter, ...) were asked for on the
+  // command line; they act in test mode too, and never for a player otherwise.
+  static inline bool testKeys = false;
   static inline int NextSceneId = 1;
   // The walkable ground band, in world y.
   static inline float UpPosY = -0.5f;
@@ -24,6 +27,8 @@ class GameSetting {
   static constexpr int level_select = 1;
   static constexpr int level_loading = 2;
   static constexpr int level_play = 3;
+
+  static bool TestKeysOn() { return testKeys || isTest; }
 
   // Opens the loading scene, which then opens `level`.
   static void LoadSceneOnLoading(int level);

@@ -126,7 +126,7 @@ eng::Vec3 ACTEnemy::Target() const {
 // ---- every frame ----
 
 void ACTEnemy::Update() {
-  if (eng::Input::GetKeyDown(SDL_SCANCODE_KP_1)) SetSkill();
+  if (GameSetting::TestKeysOn() && eng::Input::GetKeyDown(SDL_SCANCODE_KP_1)) SetSkill();
   Actor::Update();
   if (isChallenge) {
     OnBossChanllgeAI();

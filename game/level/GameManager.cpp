@@ -131,6 +131,7 @@ void GameManager::OnMapStart() {
 // ---- checks ----
 
 void GameManager::Update() {
+  if (!GameSetting::TestKeysOn()) return;
   if (eng::Input::GetKeyDown(SDL_SCANCODE_G)) OnGameWin();
   if (eng::Input::GetKeyDown(SDL_SCANCODE_L)) OnGameLose();
 }

@@ -9,13 +9,14 @@
 namespace {
 
 TEST(Options, ParsesEveryOption) {
-  auto o =
-      app::ParseOptions({"--headless", "--frames",    "600",   "--seconds", "2.5",   "--data-dir",
-                         "d",          "--resources", "r",     "--seed",    "9",     "--level",
-                         "4",          "--script",    "s.txt", "--log",     "l.txt", "--screenshot",
-                         "p.png",      "--stats"});
+  auto o = app::ParseOptions(
+      {"--headless", "--frames",    "600",        "--seconds", "2.5",   "--data-dir",
+       "d",          "--resources", "r",          "--seed",    "9",     "--level",
+       "4",          "--script",    "s.txt",      "--log",     "l.txt", "--screenshot",
+       "p.png",      "--stats",     "--test-keys"});
   EXPECT_TRUE(o.headless);
   EXPECT_TRUE(o.stats);
+  EXPECT_TRUE(o.testKeys);
   EXPECT_EQ(*o.frames, 600);
   EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
   EXPECT_EQ(o.dataDir, "d");

@@ -1,14 +1,16 @@
-# Plays level 1 headless twice from a fresh data folder: a script that presses G at 2 s (win)
-# and one that presses L (loss), quitting at 5 s. The win must unlock level 2 in the saved
-# level list, the loss must not; both must save the documents without a declaration line.
+# Plays level 1 headless with the test keys from a fresh data folder: a script that presses G
+# at 2 s (win) and one that presses L (loss), quitting at 5 s. The win must unlock level 2 in
+# the saved level list, the loss must not; both must save the documents without a declaration
+# line. Without --test-keys, a player's run, G changes nothing.
 # Run with -DWINDFIST=<program> -DOUT=<scratch folder>.
-function(play_level name key)
+function(play_level name key)  # further arguments go to windfist
   set(data ${OUT}/${name}/data)
   file(REMOVE_RECURSE ${OUT}/${name})
   file(MAKE_DIRECTORY ${OUT}/${name})
   file(WRITE ${OUT}/${name}/script.txt "2 key ${key}\n5 quit\n")
   execute_process(COMMAND ${WINDFIST} --headless --level 1 --data-dir ${data}
                           --script ${OUT}/${name}/script.txt --log ${OUT}/${name}/run.log
+                          ${ARGN}
                   RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${name}: windfist exited ${status}")
@@ -49,7 +51,7 @@ function(expect_saved_documents name)
   endforeach()
 endfunction()
 
-play_level(win G)
+play_level(win G --test-keys)
 expect_in("${log}" "level\\.start id=1 " "win")
 expect_in("${log}" "level\\.end id=1 result=won" "win")
 expect_in("${log}" "host\\.send method=pass" "win")
@@ -59,7 +61,7 @@ if(lock STREQUAL "0")
   message(FATAL_ERROR "win: level 2 is still locked after winning level 1")
 endif()
 
-play_level(loss L)
+play_level(loss L --test-keys)
 expect_in("${log}" "level\\.start id=1 " "loss")
 expect_in("${log}" "level\\.end id=1 result=lost" "loss")
 expect_in("${log}" "host\\.send method=gameOver" "loss")
@@ -74,4 +76,10 @@ if(EXISTS ${OUT}/loss/data/levelLock.xml)
   if(NOT lock STREQUAL "0")
     message(FATAL_ERROR "loss: level 2 became playable (lock '${lock}') though level 1 was lost")
   endif()
+endif()
+
+play_level(player G)
+expect_in("${log}" "level\\.start id=1 " "player")
+if(log MATCHES "level\\.end")
+  message(FATAL_ERROR "player: key G ended the level without --test-keys:\n${log}")
 endif()

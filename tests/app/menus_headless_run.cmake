@@ -31,7 +31,7 @@ function(expect_pictures name)
 endfunction()
 
 fresh(menus_tour)
-tour(menus_tour)
+tour(menus_tour --test-keys)  # it wins the Training Yard with key G
 if(log MATCHES "fault ")
   message(FATAL_ERROR "menus_tour: a fault in the log:\n${log}")
 endif()

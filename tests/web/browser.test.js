@@ -246,7 +246,7 @@ test('the page plays level 1 on a phone-sized screen and keeps the save over a r
 
   // Level 1 opens once the training yard (level 0) is won: win it, and come back to the
   // game after a reload, as a player would.
-  await openLevel(page, log, fingers, 0, () => page.goto(url));
+  await openLevel(page, log, fingers, 0, () => page.goto(`${url}?args=--test-keys`));
   await page.screenshot({ path: path.join(shots, 'level0.png') });
   await win(page, log, 0);
   await openLevel(page, log, fingers, 1, () => page.reload());

@@ -226,6 +226,13 @@ TEST_F(Damage, TestKeysHitEveryFighterItself) {
   ProbeActor& two = SpawnFighter({3, -1.25f, 0});
   two.SetDriction(ActorDriction::Right);
   Frames(1);
+  wf::GameSetting::isTest = false;  // a player's run, without --test-keys: nothing happens
+  eng::Input::KeyEvent(SDL_SCANCODE_1, true);
+  world().Tick(0.02f);
+  EXPECT_EQ(one.bigPaid + two.bigPaid, 0);
+  eng::Input::KeyEvent(SDL_SCANCODE_1, false);
+  Frames(1);
+  wf::GameSetting::testKeys = true;
   eng::Input::KeyEvent(SDL_SCANCODE_1, true);
   world().Tick(0.02f);  // the press is seen in this frame
   for (ProbeActor* a : {&one, &two}) {

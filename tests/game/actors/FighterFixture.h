@@ -51,6 +51,10 @@ class FighterFixture : public WorldFixture {
     WorldFixture::SetUp();
     wf::GameSetting::Reset();
   }
+  void TearDown() override {
+    wf::GameSetting::Reset();
+    WorldFixture::TearDown();
+  }
 
   ProbeActor& SpawnFighter(eng::Vec3 position,
                            wf::TestFighter::Side side = wf::TestFighter::Side::Enemy) {

@@ -192,6 +192,26 @@ TEST_F(GameManagerTest, KeyLLosesOnceAndUnlocksNothing) {
   EXPECT_EQ(First("HeroInfo", "money"), "100");
 }
 
+// A player's keyboard has G and L too: the test keys act only when asked for or in test mode.
+TEST_F(GameManagerTest, TheTestKeysActOnlyWhenAskedForOrInTestMode) {
+  struct Case {
+    const char* name;
+    bool testKeys;
+    bool testMode;
+    GameState afterL;
+  };
+  for (const Case& c : {Case{"a player", false, false, GameState::Gaming},
+                        Case{"--test-keys", true, false, GameState::Failed},
+                        Case{"test mode", false, true, GameState::Failed}}) {
+    SCOPED_TRACE(c.name);
+    GameSetting::testKeys = c.testKeys;
+    GameSetting::isTest = c.testMode;
+    StartLevel(1);
+    Press(SDL_SCANCODE_L);
+    EXPECT_EQ(manager().gameState, c.afterL);
+  }
+}
+
 TEST_F(GameManagerTest, TimeUpWinsWithNoEnemyLeftAndLosesOtherwise) {
   for (bool enemyLeft : {true, false}) {
     SCOPED_TRACE(enemyLeft ? "an enemy left" : "no enemy left");
