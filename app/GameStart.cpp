@@ -22,7 +22,23 @@ bool LevelExists(int level) {
   return false;
 }
 
-bool StartGame(const Options& options, std::string& error) {
+bool CheckStart(const Options& options, std::string& error) {
+  if (!options.scene.empty() && eng::Scenes::IdOf(options.scene) < 0) {
+    error = "unknown scene '" + options.scene + "'";
+    return false;
+  }
+  if (options.level && !eng::Scenes::Exists(wf::GameSetting::level_play)) {
+    error = "the play scene is not built into this program";
+    return false;
+  }
+  if (options.level && !LevelExists(*options.level)) {
+    error = "there is no level " + std::to_string(*options.level);
+    return false;
+  }
+  return true;
+}
+
+void StartGame(const Options& options) {
   wf::GameLayers::Define();
   // The main menu sets test mode from its own setting on every visit; a run that starts in
   // another scene has it from the start too.
@@ -30,27 +46,15 @@ bool StartGame(const Options& options, std::string& error) {
   wf::GameSetting::isTest = options.testMode;
   wf::GameSetting::testKeys = options.testKeys;
   if (!options.scene.empty()) {
-    int id = eng::Scenes::IdOf(options.scene);
-    if (id < 0) {
-      error = "unknown scene '" + options.scene + "'";
-      return false;
-    }
-    eng::Scenes::Load(id);
-    return true;
-  }
-  if (options.level) {
-    if (!eng::Scenes::Exists(wf::GameSetting::level_play)) {
-      error = "the play scene is not built into this program";
-      return false;
-    }
+    eng::Scenes::Load(eng::Scenes::IdOf(options.scene));
+  } else if (options.level) {
     wf::GameSetting::curLevelId = *options.level;
     eng::Scenes::Load(wf::GameSetting::level_play);
-    return true;
+  } else {
+    int opening = eng::Scenes::IdOf(wf::kSplashSceneName);
+    if (opening < 0) opening = eng::Scenes::IdOf("0");
+    if (opening >= 0) eng::Scenes::Load(opening);
   }
-  int opening = eng::Scenes::IdOf(wf::kSplashSceneName);
-  if (opening < 0) opening = eng::Scenes::IdOf("0");
-  if (opening >= 0) eng::Scenes::Load(opening);
-  return true;
 }
 
 }  // namespace app

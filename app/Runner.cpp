@@ -322,9 +322,7 @@ int Run(const Options& options) {
   if (!options.screenshotFile.empty() && !UsableScreenshotPath(options.screenshotFile, error)) {
     return Fail(error);
   }
-  if (options.level && !LevelExists(*options.level)) {
-    return Fail("there is no level " + std::to_string(*options.level));
-  }
+  if (!CheckStart(options, error)) return Fail(error);
   if (options.seed) eng::Random::Seed(*options.seed);
   if (!options.dataDir.empty()) eng::files::SetPersistentDataPath(options.dataDir);
 
@@ -346,7 +344,7 @@ int Run(const Options& options) {
   }
 
   eng::Scenes::Install();
-  if (!StartGame(options, error)) return Fail(error);
+  StartGame(options);
 
   auto session = std::make_shared<Session>(options, std::move(frontend), std::move(script));
   RunFrames(

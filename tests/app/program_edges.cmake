@@ -28,6 +28,8 @@ expect_refused("a nan time" "nan.txt:1:" --script ${OUT}/nan.txt)
 # (CMake passes an empty argument on as none at all: the program sees a missing value.)
 expect_refused("an empty data folder" "needs a value" --data-dir "")
 expect_refused("an empty scene" "needs a value" --scene "")
+# Checked before the sound starts, whose line would come first otherwise.
+expect_refused("an unknown scene" "unknown scene 'nowhere'" --scene nowhere)
 expect_refused("a data folder that is a file" "is a file" --data-dir ${OUT}/plain-file)
 expect_refused("a screenshot without its folder" "no folder" --screenshot /nonexistent/x.png)
 
