@@ -2,13 +2,15 @@
 # log. Included by the *_headless_run.cmake files, which are run with -DWINDFIST=<program>.
 
 # Plays SCRIPT headless on LEVEL from DIR (its data folder DIR/data, which may already hold
-# documents), with --seed SEED when SEED is not empty. The log must hold no fault or error and
-# every screenshot the script asks for must be written; the log is left in `log`.
+# documents), with --seed SEED when SEED is not empty and the arguments after SCRIPT, if any.
+# The log must hold no fault or error and every screenshot the script asks for must be written;
+# the log is left in `log`.
 function(play_script name dir level seed script)
   set(args --headless --level ${level} --data-dir data --script ${script} --log run.log)
   if(NOT seed STREQUAL "")
     list(APPEND args --seed ${seed})
   endif()
+  list(APPEND args ${ARGN})
   execute_process(COMMAND ${WINDFIST} ${args} WORKING_DIRECTORY ${dir} RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${name}: windfist exited ${status}")
