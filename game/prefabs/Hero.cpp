@@ -5,14 +5,11 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Prefabs.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/actors/MyShadow.h"
 #include "game/actors/QuilmAnimation.h"
 #include "game/actors/SkillEffect.h"
 #include "game/actors/Tags.h"
@@ -23,6 +20,7 @@
 #include "game/hero/DisplayBlood.h"
 #include "game/hero/UIHeroBarManager.h"
 #include "game/level/CharacterManager.h"
+#include "game/prefabs/FighterParts.h"
 #include "game/ui/SceneUi.h"
 
 namespace wf {
@@ -30,7 +28,6 @@ namespace {
 
 constexpr const char* kController = "anim/hero";
 constexpr const char* kFirstFrame = "Sprites/Fighters/hero/idle_0";
-constexpr const char* kShadowSprite = "Sprites/Fighters/shadow";
 
 // Sizes in world units; the frames stand on their bottom centre, so y 0 is the feet.
 constexpr eng::Vec2 kBodySize{0.6f, 1.5f};
@@ -46,27 +43,15 @@ constexpr eng::Vec2 kWhirlwindCentre{0, 0.1f};
 constexpr const char* kWhirlwindFrames = "Sprites/Effects/skill2002_";
 constexpr int kWhirlwindFrameCount = 4;
 constexpr float kWhirlwindFps = 16;
-constexpr int kShadowOrder = -100;
 // Effects draw over every fighter.
 constexpr int kEffectOrder = 300;
 
-void AddTrigger(eng::GameObject& part, eng::Vec2 size, eng::Vec2 offset) {
-  auto& collider = part.AddComponent<eng::BoxCollider2D>();
-  collider.setSize(size);
-  collider.setOffset(offset);
-  collider.setIsTrigger(true);
-}
-
-eng::GameObject& AddPart(eng::GameObject& root, const char* name, const char* tag) {
-  auto& part = eng::GameObject::Create(name, &root.transform());
-  if (tag) part.setTag(tag);
-  return part;
-}
+using Parts = FighterParts;
 
 // The skill-2 volume and its spinning wind, shown while the skill-2 clip switches it on.
 void BuildWhirlwind(eng::GameObject& root) {
-  auto& volume = AddPart(root, "skill2Effect", Tags::HeroEffect);
-  AddTrigger(volume, kWhirlwindSize, kWhirlwindCentre);
+  auto& volume = Parts::AddPart(root, "skill2Effect", Tags::HeroEffect);
+  Parts::AddTrigger(volume, kWhirlwindSize, kWhirlwindCentre);
   auto& effect = volume.AddComponent<SkillEffect>();
   effect.obseverObject = ObseverObject::EnemyLeg;
   effect.type = EffectType::Static;
@@ -84,23 +69,19 @@ void BuildWhirlwind(eng::GameObject& root) {
 
 void BuildHero(eng::GameObject& root) {
   root.setTag(Tags::Hero);
-  auto& body2d = root.AddComponent<eng::Rigidbody2D>();
-  body2d.setGravityScale(0);
-  body2d.setFreezeRotation(true);
+  Parts::AddStandingBody(root);
   root.AddComponent<eng::Animator>(kController);
 
-  auto& body = AddPart(root, "body", Tags::Hero);
+  auto& body = Parts::AddPart(root, "body", Tags::Hero);
   body.AddComponent<eng::SpriteRenderer>(kFirstFrame);
-  AddTrigger(body, kBodySize, {0, kBodySize.y / 2});
+  Parts::AddTrigger(body, kBodySize, {0, kBodySize.y / 2});
 
-  AddTrigger(AddPart(root, "foot", Tags::HeroLeg), kFootSize, {0, kFootSize.y / 2});
-  AddTrigger(AddPart(root, "pick", Tags::HeroPick), kPickSize, {0, kPickSize.y / 2});
+  Parts::AddTrigger(Parts::AddPart(root, "foot", Tags::HeroLeg), kFootSize, {0, kFootSize.y / 2});
+  Parts::AddTrigger(Parts::AddPart(root, "pick", Tags::HeroPick), kPickSize, {0, kPickSize.y / 2});
 
-  auto& shadow = AddPart(root, "shadow", nullptr);
-  shadow.AddComponent<eng::SpriteRenderer>(kShadowSprite).setSortingOrder(kShadowOrder);
-  shadow.AddComponent<MyShadow>();
+  Parts::AddShadow(root);
 
-  AddPart(root, "atkPos", nullptr).transform().setLocalPosition(kAtkPos);
+  Parts::AddPart(root, "atkPos", nullptr).transform().setLocalPosition(kAtkPos);
   BuildWhirlwind(root);
 
   // The attack component goes before the stats: it hears the stats' "loaded" event, which
