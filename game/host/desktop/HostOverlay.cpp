@@ -8,6 +8,7 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/common/PlayButtonSound.h"
 
 namespace wf {
 namespace {
@@ -57,6 +58,7 @@ eng::Button& HostOverlay::Button(eng::Transform& parent, const std::string& name
   eng::Image& face = Picture(parent, name, anchor, offset, size, kButtonSprite);
   eng::Button& button = face.gameObject().AddComponent<eng::Button>();
   button.onClick.AddListener(std::move(onClick));
+  face.gameObject().AddComponent<PlayButtonSound>();  // the same click as the game's buttons
   eng::Text& text = Label(face.transform(), "caption", {0.5f, 0.5f}, {0, 2}, size, caption,
                           static_cast<int>(size.y * 0.42f), kCaption);
   text.setWrap(false);

@@ -17,7 +17,8 @@ class Transform;
 namespace wf {
 
 // The widgets of the desktop host's pages, drawn over the game on a canvas of their own. The
-// host is a program around the game, so it builds its pages from the engine's widgets alone.
+// host is a program around the game, so it builds its pages from the engine's widgets; only
+// its buttons' click is the game's, so that every button of the screen sounds alike.
 // Places are canvas pixels: an anchor in 0 .. 1 of the parent, an offset and a size.
 class HostOverlay {
  public:

@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiPath.h"
 #include "game/common/GameSetting.h"
+#include "game/common/PlayButtonSound.h"
 #include "game/host/DesktopHostBridge.h"
 #include "game/host/HostBridge.h"
 #include "game/host/MessageToJava.h"
@@ -52,6 +56,22 @@ class DesktopHostTest : public test::WorldFixture {
     ASSERT_NE(button, nullptr) << path;
     button->RequireComponent<eng::Button>().Press();
     Frames(1);
+  }
+  // Down and up at the centre of the button at `path`, a frame apart, as a finger taps.
+  void Tap(const std::string& path) {
+    std::string why;
+    const auto at = eng::UiPath::Centre(path, &why);
+    ASSERT_TRUE(at) << path << ": " << why;
+    for (auto action : {eng::Input::PointerAction::Down, eng::Input::PointerAction::Up}) {
+      eng::Input::BeginFrame();
+      eng::Input::PointerEvent(action, *at);
+      world().Tick(1.0f / 60.0f);
+    }
+  }
+  // Clicks sounding on the buttons' shared channel.
+  int Clicks() {
+    eng::GameObject* channel = eng::GameObject::Find(PlayButtonSound::kSoundObject);
+    return channel ? channel->RequireComponent<eng::AudioSource>().voiceCount() : 0;
   }
   bool Shown(const std::string& page) const {
     return eng::GameObject::Find(std::string(DesktopHost::kObjectName) + "/" + page) != nullptr;
@@ -113,6 +133,26 @@ TEST_F(DesktopHostTest, BothOtherGamesMessagesShowThePageUntilClosed) {
     ASSERT_TRUE(Shown("more"));
     Press("DesktopHost/more/panel/btn_close");
     EXPECT_FALSE(Shown("more"));
+  }
+}
+
+// The host's buttons click like every button of the game, on the same channel.
+TEST_F(DesktopHostTest, EveryPageButtonClicksLikeTheGamesButtons) {
+  struct Page {
+    void (*send)();
+    const char* name;
+    const char* button;
+  };
+  const Page pages[] = {{MessageToJava::VedioToJava, "advert", "btn_skip"},
+                        {MessageToJava::ExitToJava, "exit", "btn_stay"},
+                        {MessageToJava::MoreGameToJava, "more", "btn_close"}};
+  for (const Page& page : pages) {
+    page.send();
+    RunSeconds(1.5);  // the advert shows once its video is ready
+    const int before = Clicks();
+    Tap(std::string(DesktopHost::kObjectName) + "/" + page.name + "/panel/" + page.button);
+    EXPECT_EQ(Clicks(), before + 1) << page.name;
+    EXPECT_FALSE(Shown(page.name)) << page.name << ": the tap reached the button";
   }
 }
 
