@@ -3,13 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/Fault.h"
@@ -17,6 +15,7 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Resources.h"
 #include "engine/files/FdPtr.h"
+#include "engine/files/TemporaryFiles.h"
 
 namespace eng::files {
 namespace fs = std::filesystem;
@@ -63,13 +62,6 @@ fs::path DefaultPersistentPath() {
 fs::path FolderOf(const fs::path& path) {
   fs::path folder = path.parent_path();
   return folder.empty() ? fs::path(".") : folder;
-}
-
-fs::path TemporaryPathFor(const fs::path& path) {
-  static std::atomic<unsigned> counter{0};
-  std::ostringstream name;
-  name << '.' << path.filename().string() << ".tmp-" << ::getpid() << '-' << counter++;
-  return FolderOf(path) / name.str();
 }
 
 // Writes all of `bytes`, going on after short writes and interrupted calls.
@@ -176,9 +168,9 @@ void WriteFileAtomic(const fs::path& path, std::string_view bytes) {
   if (!DirectoryExists(folder)) {
     throw Fault("cannot save " + Quoted(path) + ": the folder " + Quoted(folder) + " is missing");
   }
-  const fs::path tmp = TemporaryPathFor(path);
-  FdPtr fd(FileDescriptor(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)));
-  if (!fd) throw Fault("cannot create " + Quoted(tmp) + ": " + ErrnoText());
+  ClearLeftoverTemporaryFiles(folder);
+  fs::path tmp;
+  FdPtr fd = CreateTemporaryFor(path, tmp);
   try {
     WriteAll(fd.get().value(), bytes, tmp);
     SyncAndClose(std::move(fd), tmp);

@@ -32,7 +32,9 @@ void DeleteFile(const std::filesystem::path& path);           // nothing when no
 
 // Replaces `path` with `bytes` so that a crash or a failed write at any moment leaves either
 // the old file or the new one: the bytes go to a temporary file in the same folder, are flushed
-// to the disk, and the temporary file is renamed over the target. The folder must exist.
+// to the disk, and the temporary file is renamed over the target. The folder must exist. The
+// first write into a folder clears the temporary files of killed processes there
+// (engine/files/TemporaryFiles.h).
 void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
 // Test seam: while set, every WriteFileAtomic fails after writing this many bytes of its

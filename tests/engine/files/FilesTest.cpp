@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +15,7 @@
 
 #include "engine/core/Fault.h"
 #include "engine/core/Resources.h"
+#include "engine/files/TemporaryFiles.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -177,6 +182,45 @@ TEST_F(FilesTest, AFailedFirstWriteLeavesNoFile) {
   files::SetWriteFailureAfterBytes(3);
   EXPECT_THROW(files::WriteFileAtomic(dir_ / "new.xml", "<Infos />"), eng::Fault);
   EXPECT_TRUE(Entries(dir_).empty());
+}
+
+TEST_F(FilesTest, TemporaryFileNamesCarryTheirOwner) {
+  EXPECT_EQ(files::TemporaryFileOwner(".save.xml.tmp-123-0"), 123);
+  EXPECT_EQ(files::TemporaryFileOwner(".a.tmp-b.tmp-7-42"), 7);
+  for (const char* other : {"save.xml", ".save.xml", ".save.xml.tmp-", ".save.xml.tmp-12",
+                            ".save.xml.tmp-12-", ".save.xml.tmp-x-1", ".save.xml.tmp-1-x",
+                            ".save.xml.tmp-backup", "save.xml.tmp-1-2", ".tmp-1-2"}) {
+    EXPECT_EQ(files::TemporaryFileOwner(other), std::nullopt) << other;
+  }
+}
+
+// A process killed during a save leaves its temporary file; one whose id this process has now
+// would once have made every save here fail with "File exists".
+TEST_F(FilesTest, TheFirstWriteIntoAFolderClearsTheLeftoversOfKilledSaves) {
+  const std::string me = std::to_string(::getpid());
+  const std::vector<std::string> leftovers = {
+      ".save.xml.tmp-" + me + "-0", ".save.xml.tmp-" + me + "-1", ".save.xml.tmp-" + me + "-2",
+      ".save.xml.tmp-99999999-3",  // no such process
+      ".other.xml.tmp-1-4",        // a living process's, but written long ago
+  };
+  std::vector<std::string> kept = {"notes.txt", ".save.xml.tmp-backup", "save.xml.tmp-1-2"};
+#ifndef __EMSCRIPTEN__
+  kept.push_back(".other.xml.tmp-1-5");  // a living process's, fresh: a save under way
+#endif
+  for (const std::string& name : leftovers) Spit(dir_ / name, "<Infos><In");
+  for (const std::string& name : kept) Spit(dir_ / name, "kept");
+  fs::last_write_time(dir_ / ".other.xml.tmp-1-4",
+                      fs::file_time_type::clock::now() - std::chrono::hours(2));
+
+  files::WriteFileAtomic(dir_ / "save.xml", "<Infos />");
+  files::WriteFileAtomic(dir_ / "save.xml", "<Infos></Infos>");
+
+  EXPECT_EQ(Slurp(dir_ / "save.xml"), "<Infos></Infos>");
+  std::vector<std::string> left = Entries(dir_);
+  kept.push_back("save.xml");
+  std::sort(left.begin(), left.end());
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(left, kept);
 }
 
 TEST_F(FilesTest, AtomicWriteFaultsOnAMissingFolderOrAFolderAsTarget) {

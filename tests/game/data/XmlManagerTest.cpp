@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Fault.h"
 #include "engine/core/Log.h"
@@ -267,6 +273,58 @@ TEST_F(XmlManagerTest, AFailedSeedLeavesNoCopySoTheNextReadSeedsAgain) {
   EXPECT_EQ(XmlManager::GetXml("HeroInfo", "/Infos/Info", false).size(), 1u);
   EXPECT_TRUE(fs::exists(saved("HeroInfo")));
 }
+
+#ifndef __EMSCRIPTEN__
+// Saves killed at random moments, as by a power cut or a killed process: every document stays
+// readable, no save of a later process fails on what a killed one left, and once the store
+// writes again no temporary file is left.
+TEST_F(XmlManagerTest, SavesKilledAtRandomLeaveReadableDocumentsAndNoTemporaryFile) {
+  // Copies put in place by hand: this process has not written into the folder yet.
+  Spit(saved("HeroInfo"), kHeroInfo);
+  Spit(saved("levelLock"), kLevelLock);
+  auto temporaryFiles = [&] {
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(dataDir())) {
+      count += entry.path().filename().string().find(".tmp-") != std::string::npos;
+    }
+    return count;
+  };
+  std::mt19937 random(20261225);
+  std::uniform_int_distribution<int> delayMicroseconds(0, 4000);
+  int killedInASave = 0;
+  for (int kill = 0; kill < 200; ++kill) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      std::ostringstream quiet;
+      eng::log::UseStream(&quiet);
+      try {
+        for (int i = 0;; ++i) {
+          XmlManager::SetXml("HeroInfo", "/Infos/Info", "money", std::to_string(i));
+          XmlManager::SetXml("levelLock", "/Infos/Info", 3, "lock", std::to_string(i % 2));
+        }
+      } catch (...) {
+        ::_exit(1);  // a save failed
+      }
+    }
+    ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "a save failed in run " << kill;
+    killedInASave += temporaryFiles() > 0;
+  }
+  EXPECT_GT(killedInASave, 0);  // the kills did land inside saves
+
+  for (const char* name : {"HeroInfo", "levelLock"}) {
+    EXPECT_NO_THROW(XmlManager::GetXml(name, "/Infos/Info", false)) << name;
+  }
+  XmlManager::SetXml("HeroInfo", "/Infos/Info", "money", "7");
+  EXPECT_EQ(temporaryFiles(), 0);
+  EXPECT_STREQ(XmlManager::GetXml("HeroInfo", "/Infos/Info", false)[0].attribute("money").value(),
+               "7");
+}
+#endif
 
 TEST_F(XmlManagerTest, EverySaveIsLogged) {
   std::ostringstream log;
