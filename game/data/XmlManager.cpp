@@ -1,6 +1,8 @@
 #include "game/data/XmlManager.h"
 
 #include <map>
+#include <mutex>
+#include <set>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -21,6 +23,40 @@ constexpr const char* kDefaultIdName = "id";
 // or a refused write leaves nothing behind.
 std::string PersistentPath(const std::string& name) {
   return eng::files::PersistentDataFolder().string() + "/" + name + ".xml";
+}
+
+// The data folders that refused a seeding write in this run (read-only, full): the game plays
+// on from the built-in copies, and the changes of a document that has no saved copy there are
+// dropped, as the one error line about the folder said.
+std::mutex unwritableMutex;
+std::set<std::string>& UnwritableFolders() {
+  static std::set<std::string> folders;
+  return folders;
+}
+
+std::string DataFolder() {
+  return eng::files::PersistentDataFolder().string();
+}
+
+bool FolderRefusedWrites() {
+  const std::lock_guard lock(unwritableMutex);
+  return UnwritableFolders().count(DataFolder()) != 0;
+}
+
+// Seeds the persistent copy; a folder that cannot take it is logged once, and the read goes on
+// from the built-in copy.
+void Seed(const std::string& name, const std::string& path, const std::string& text) {
+  try {
+    IOUntility::CreateFile(path, text);
+  } catch (const eng::Fault& e) {
+    const std::lock_guard lock(unwritableMutex);
+    if (UnwritableFolders().insert(DataFolder()).second) {
+      eng::log::Error("the data folder '" + DataFolder() + "' cannot be written (" + e.what() +
+                      "): the game plays from its built-in documents and nothing will be saved");
+    }
+    return;
+  }
+  eng::log::Event("seed", {{"doc", name}});
 }
 
 // `remedy` tells the player or designer what brings the document back.
@@ -68,8 +104,10 @@ void SetAttribute(pugi::xml_node element, const std::string& keyName, const std:
   attribute.set_value(keyValue.c_str());
 }
 
+// The persistent copy to change, or nothing when its folder refused to take it.
 std::shared_ptr<pugi::xml_document> LoadForWrite(const std::string& name, const std::string& path) {
   if (!IOUntility::isFileExists(path)) {
+    if (FolderRefusedWrites()) return nullptr;
     throw eng::Fault("cannot change the document '" + name + "': it has no saved copy at '" + path +
                      "' yet (it is created by the first read)");
   }
@@ -93,8 +131,7 @@ XmlNodeList XmlManager::GetXml(const std::string& name, const std::string& nodeP
     doc = LoadPersistent(path);
   } else {
     doc = LoadBuiltIn(name);
-    IOUntility::CreateFile(path, xmlConvertString(*doc));
-    eng::log::Event("seed", {{"doc", name}});
+    Seed(name, path, xmlConvertString(*doc));
   }
   std::vector<pugi::xml_node> elements = Select(*doc, nodePath);
   if (canDelete) IOUntility::DeleteFile(path);
@@ -110,6 +147,7 @@ void XmlManager::SetXml(const std::string& name, const std::string& nodePath,
                         const std::string& keyValue) {
   const std::string path = PersistentPath(name);
   const std::shared_ptr<pugi::xml_document> doc = LoadForWrite(name, path);
+  if (!doc) return;
   const std::string idText = std::to_string(id);
   for (pugi::xml_node element : Select(*doc, nodePath)) {
     if (idText == element.attribute(idName.c_str()).value()) {
@@ -128,6 +166,7 @@ void XmlManager::SetXml(const std::string& name, const std::string& nodePath,
                         const std::string& keyName, const std::string& keyValue) {
   const std::string path = PersistentPath(name);
   const std::shared_ptr<pugi::xml_document> doc = LoadForWrite(name, path);
+  if (!doc) return;
   for (pugi::xml_node element : Select(*doc, nodePath)) SetAttribute(element, keyName, keyValue);
   Save(*doc, name, path);
 }

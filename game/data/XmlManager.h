@@ -14,7 +14,9 @@ namespace wf {
 // persistent data folder (name + ".xml") that every later GetXml reads and every SetXml
 // rewrites. Nothing is cached: each call parses the whole document afresh. Failures (a missing
 // or malformed document, a bad node path, a failed save) throw eng::Fault; a malformed
-// persistent copy is reported, never overwritten.
+// persistent copy is reported, never overwritten. A data folder that cannot take a seeded copy
+// (read-only, full) is logged once: reads then give the built-in copy, and changes to a
+// document without a saved copy there are dropped.
 class XmlManager {
  public:
   // The elements of the persistent copy that `nodePath` (an absolute path such as

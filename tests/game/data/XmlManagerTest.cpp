@@ -264,14 +264,33 @@ TEST_F(XmlManagerTest, ASaveThatFailsHalfWayLeavesTheOldDocumentReadable) {
                "250");
 }
 
-TEST_F(XmlManagerTest, AFailedSeedLeavesNoCopySoTheNextReadSeedsAgain) {
-  eng::files::SetWriteFailureAfterBytes(4);
-  EXPECT_THROW(XmlManager::GetXml("HeroInfo", "/Infos/Info", false), eng::Fault);
-  eng::files::SetWriteFailureAfterBytes(std::nullopt);
+// A data folder that is full or read-only: the game plays on from the built-in copies.
+TEST_F(XmlManagerTest, AFolderThatRefusesTheSeedGivesTheBuiltInCopyAndSavesNothing) {
+  std::ostringstream log;
+  eng::log::UseStream(&log);
+  eng::files::SetWriteFailureAfterBytes(4);  // the disk is full
+  for (int read = 0; read < 2; ++read) {
+    const XmlNodeList rows = XmlManager::GetXml("HeroInfo", "/Infos/Info", false);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_STREQ(rows[0].attribute("money").value(), "100");
+  }
+  EXPECT_NO_THROW(XmlManager::SetXml("HeroInfo", "/Infos/Info", "money", "5"));
+  EXPECT_NO_THROW(XmlManager::SetXml("levelLock", "/Infos/Info", 3, "lock", "1"));
+  EXPECT_EQ(XmlManager::AddMissingRows("levelLock", "/Infos/Info", "id"), 0);
   EXPECT_FALSE(fs::exists(saved("HeroInfo")));
+  EXPECT_FALSE(fs::exists(saved("levelLock")));
+  eng::log::UseStream(nullptr);
+  const std::string text = log.str();
+  EXPECT_EQ(text.find(" error "), text.rfind(" error ")) << text;  // one line, about the folder
+  EXPECT_NE(text.find("nothing will be saved"), std::string::npos) << text;
+  EXPECT_EQ(text.find(" save "), std::string::npos) << text;
 
+  eng::files::SetWriteFailureAfterBytes(std::nullopt);  // room again: the next read seeds
   EXPECT_EQ(XmlManager::GetXml("HeroInfo", "/Infos/Info", false).size(), 1u);
   EXPECT_TRUE(fs::exists(saved("HeroInfo")));
+  XmlManager::SetXml("HeroInfo", "/Infos/Info", "money", "5");
+  EXPECT_STREQ(XmlManager::GetXml("HeroInfo", "/Infos/Info", false)[0].attribute("money").value(),
+               "5");
 }
 
 #ifndef __EMSCRIPTEN__

@@ -1,5 +1,7 @@
 #include "game/level/GameManager.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -594,6 +596,41 @@ TEST_F(GameManagerTest, AFailedSaveNeverStopsTheOutcome) {
   EXPECT_EQ(Count("host.send method=pass"), 1);
   EXPECT_EQ(Part<FakeResult>().states.back(), GameState::Wined);
   EXPECT_EQ(Saved("levelLock"), "<Infos><Info id=");
+}
+
+// A data folder that takes no write: the level plays from the built-in documents, ends as ever
+// and leaves the folder as it was, with one error line about it. (As root, permissions do not
+// stop writes: the read-only case then tells nothing and is left out.)
+TEST_F(GameManagerTest, AFolderThatTakesNoWritePlaysTheLevelFromTheBuiltInDocuments) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    bool readOnly;  // else a full disk
+  };
+  for (const Case& c : {Case{"a full disk", false}, Case{"a read-only folder", true}}) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = dataDir() / c.name;
+    fs::create_directory(folder);
+    eng::files::SetPersistentDataPath(folder);
+    if (c.readOnly) {
+      fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+      if (::access(folder.c_str(), W_OK) == 0) continue;
+    } else {
+      eng::files::SetWriteFailureAfterBytes(0);
+    }
+    MarkLog();
+    StartLevel(1);
+    Press(SDL_SCANCODE_G);
+    RunSeconds(4);
+    eng::files::SetWriteFailureAfterBytes(std::nullopt);
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(Count("level.start id=1 "), 1);
+    EXPECT_EQ(Count("level.end id=1 result=won"), 1);
+    EXPECT_EQ(Count("host.send method=pass"), 1);
+    EXPECT_EQ(Count(" error what=\"the data folder"), 1);
+    EXPECT_EQ(Count(" fault "), 0) << LogText();
+    EXPECT_TRUE(fs::is_empty(folder));
+  }
 }
 
 // Once the level has ended, a death (a blast landing after time-up) and a revive change nothing.
