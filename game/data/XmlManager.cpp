@@ -1,9 +1,12 @@
 #include "game/data/XmlManager.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <set>
 #include <sstream>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -59,27 +62,68 @@ void Seed(const std::string& name, const std::string& path, const std::string& t
   eng::log::Event("seed", {{"doc", name}});
 }
 
+constexpr const char* kBuiltInRemedy = "the shipped resources need repair";
+constexpr const char* kSavedRemedy =
+    "it is left untouched: fix it, or delete it to start again from the built-in copy";
+
+[[noreturn]] void Refuse(const std::string& origin, const std::string& why,
+                         const std::string& remedy) {
+  throw eng::Fault("the XML document " + origin + " is malformed: " + why + "; " + remedy);
+}
+
+void CheckSize(std::uintmax_t bytes, const std::string& origin, const std::string& remedy) {
+  if (bytes > XmlManager::kLargestDocument) {
+    Refuse(origin,
+           std::to_string(bytes) + " bytes, more than " +
+               std::to_string(XmlManager::kLargestDocument) + " a document may have",
+           remedy);
+  }
+}
+
+// Stops at the first element deeper than the limit. (The walk itself is iterative.)
+class NestingCheck : public pugi::xml_tree_walker {
+ public:
+  bool for_each(pugi::xml_node& node) override {
+    if (node.type() == pugi::node_element) tooDeep = depth() + 1 > XmlManager::kDeepestNesting;
+    return !tooDeep;
+  }
+  bool tooDeep = false;
+};
+
 // `remedy` tells the player or designer what brings the document back.
 std::shared_ptr<pugi::xml_document> Parse(const std::string& text, const std::string& origin,
                                           const std::string& remedy) {
+  CheckSize(text.size(), origin, remedy);
   auto doc = std::make_shared<pugi::xml_document>();
   const pugi::xml_parse_result result =
       doc->load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_declaration);
   if (!result) {
-    throw eng::Fault("the XML document " + origin + " is malformed: " + result.description() +
-                     " at byte " + std::to_string(result.offset) + "; " + remedy);
+    Refuse(origin, std::string(result.description()) + " at byte " + std::to_string(result.offset),
+           remedy);
+  }
+  NestingCheck nesting;
+  doc->traverse(nesting);
+  if (nesting.tooDeep) {
+    Refuse(
+        origin,
+        "its elements nest deeper than " + std::to_string(XmlManager::kDeepestNesting) + " levels",
+        remedy);
   }
   return doc;
 }
 
 std::shared_ptr<pugi::xml_document> LoadBuiltIn(const std::string& name) {
   return Parse(eng::Resources::LoadText("xml/" + name), "'xml/" + name + "' (built-in)",
-               "the shipped resources need repair");
+               kBuiltInRemedy);
 }
 
 std::shared_ptr<pugi::xml_document> LoadPersistent(const std::string& path) {
-  return Parse(eng::files::ReadFile(path), "'" + path + "'",
-               "it is left untouched: fix it, or delete it to start again from the built-in copy");
+  const std::string origin = "'" + path + "'";
+  // Measured before it is read: a huge file is never taken into memory.
+  std::error_code ec;
+  const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
+  if (!ec) CheckSize(bytes, origin, kSavedRemedy);
+  return Parse(eng::files::ReadFile(path), origin, kSavedRemedy);
 }
 
 // The elements `nodePath` selects from the root element, in document order.

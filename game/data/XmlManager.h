@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,12 @@ namespace wf {
 // document without a saved copy there are dropped.
 class XmlManager {
  public:
+  // The documents are flat lists of a few kilobytes: a copy larger than this, or nesting its
+  // elements deeper (the root element is 1 deep), is refused as malformed, before saving it
+  // could cost time and memory that grow with the square of its depth.
+  static constexpr std::size_t kLargestDocument = 4u << 20;  // 4 MB
+  static constexpr int kDeepestNesting = 16;
+
   // The elements of the persistent copy that `nodePath` (an absolute path such as
   // "/Infos/Info") selects, in document order. Seeds the persistent copy from the built-in one
   // when it is missing; with `canDelete` the persistent file is deleted after the read.

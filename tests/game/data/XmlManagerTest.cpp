@@ -221,6 +221,51 @@ TEST_F(XmlManagerTest, MalformedDocumentsAreFaultsAndAreNeverOverwritten) {
   EXPECT_FALSE(fs::exists(saved("Tips")));
 }
 
+// A level list whose rows sit `depth` elements deep (the root element is 1 deep).
+std::string NestedLevelLock(int depth) {
+  std::string text = "<Infos>";
+  for (int i = 2; i < depth; ++i) text += "<g>";
+  text += "<Info id=\"3\" lock=\"0\" />";
+  for (int i = 2; i < depth; ++i) text += "</g>";
+  return text + "</Infos>";
+}
+
+// Documents are flat and small; one nested deeply (whose save would cost memory with the square
+// of its depth) or oversized is a malformed copy: refused, logged, left as it is.
+TEST_F(XmlManagerTest, DeeplyNestedOrOversizedCopiesAreRefusedAndLeftUntouched) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"nested 16 deep", NestedLevelLock(XmlManager::kDeepestNesting), false},
+      {"nested 17 deep", NestedLevelLock(XmlManager::kDeepestNesting + 1), true},
+      {"nested 5000 deep", NestedLevelLock(5000), true},
+      {"larger than allowed",
+       "<Infos><!--" + std::string(XmlManager::kLargestDocument, '-') +
+           "--><Info id=\"3\" lock=\"0\" /></Infos>",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Spit(saved("levelLock"), c.text);
+    if (c.refused) {
+      EXPECT_THROW(XmlManager::GetXml("levelLock", "//Info", false), eng::Fault);
+      EXPECT_THROW(XmlManager::SetXml("levelLock", "//Info", 3, "lock", "1"), eng::Fault);
+      EXPECT_TRUE(Slurp(saved("levelLock")) == c.text);
+    } else {
+      EXPECT_EQ(XmlManager::GetXml("levelLock", "//Info", false).size(), 1u);
+      XmlManager::SetXml("levelLock", "//Info", 3, "lock", "1");
+      EXPECT_EQ(LockOf(XmlManager::GetXml("levelLock", "//Info", false), 0), "1");
+    }
+  }
+  // The same holds for a built-in copy, which then seeds nothing.
+  BuiltIn("HeroInfo", NestedLevelLock(XmlManager::kDeepestNesting + 1));
+  EXPECT_THROW(XmlManager::GetXml("HeroInfo", "//Info", false), eng::Fault);
+  EXPECT_FALSE(fs::exists(saved("HeroInfo")));
+}
+
 TEST_F(XmlManagerTest, ABadNodePathIsAFault) {
   EXPECT_THROW(XmlManager::GetXml("HeroInfo", "/Infos/[", false), eng::Fault);
   EXPECT_THROW(XmlManager::SetXml("HeroInfo", "//(", "hp", "1"), eng::Fault);
