@@ -34,6 +34,7 @@ class PlayHud {
   static constexpr const char* kReviveWindow = "UIShowVedioWindow";
   static constexpr const char* kReviveWindowPath = "UI/UIShowVedioWindow";
   static constexpr const char* kKnapsack = "Knapsack";
+  static constexpr const char* kKnapsackPath = "UI/Knapsack";
   // The knapsack's button, where picked-up potions fly.
   static constexpr const char* kShopButton = "btn_Shop";
   static constexpr const char* kShopButtonPath = "UI/btn_Shop";

@@ -21,6 +21,7 @@
 #include "game/common/PlayParts.h"
 #include "game/ui/Course2D.h"
 #include "game/ui/CoursePointer.h"
+#include "game/ui/CourseTipFocus.h"
 #include "game/ui/SceneUi.h"
 #include "game/ui/UIEnemyCount.h"
 
@@ -31,7 +32,7 @@ using Place = SceneUi::Place;
 
 // Where a lesson's note sits. Over the fight it takes the sky in the middle, clear of the bars,
 // the bag and the buttons; over the knapsack, a place the lesson's control is not.
-constexpr Place kOverFight{{0.5f, 1}, {0, -148}, {440, 112}};
+constexpr Place kOverFight{{0.5f, 1}, {0, -112}, {640, 76}};
 constexpr Place kOverFightLow{{0.5f, 0.5f}, {0, 10}, {440, 112}};
 constexpr Place kOverKnapsackTop{{0.5f, 1}, {0, -140}, {440, 112}};
 constexpr Place kOverKnapsackBottom{{0.5f, 0}, {0, 64}, {440, 112}};
@@ -52,6 +53,9 @@ struct Lesson {
   bool drag = false;
   std::string dragTo;
   eng::Vec2 dragBy;
+
+  // Taught on the open knapsack: its control is there.
+  bool OverKnapsack() const { return control.rfind(kPanel, 0) == 0; }
 };
 
 // A lesson whose hand taps its control.
@@ -78,10 +82,10 @@ std::vector<Lesson> Lessons() {
       Tap("Tap " + Red("Dodge") + " to roll out of harm's way.", kOverFight, kDodge),
       Tap("Open your " + Red("bag") + ": the shop, skills, points and potions.", kOverFight, kBag),
       Tap("Buy " + Red("Gale Palm") + ", then close the notice.", kOverKnapsackBottom,
-          panel + "shopWindow/layout/item_2001/btn_buy"),
+          panel + "shopWindow/layout/ShopItem2001/btn_buy"),
       Tap("Open the " + Red("Skills") + " page.", kOverKnapsackBottom, panel + "tab_skill"),
       Tap(Red("Load") + " Gale Palm onto its button.", kOverKnapsackBottom,
-          panel + "skillWindow/rect/item_2001/btn_load"),
+          panel + "skillWindow/rect/SkillItem2001/btn_load"),
       Tap("Open the " + Red("Attributes") + " page.", kOverKnapsackBottom, panel + "tab_attr"),
       Tap("Tap " + Red("+") + " to buy a point of HP.", kOverKnapsackBottom,
           panel + "attrWindow/row_hp/btn_add_hp"),
@@ -97,7 +101,7 @@ std::vector<Lesson> Lessons() {
   };
 }
 
-constexpr float kNoteTextSize = 22;
+constexpr float kNoteTextSize = 20;
 constexpr eng::Vec2 kBadgeSize{52, 52};
 constexpr eng::Vec2 kHandSize{84, 95};
 
@@ -160,14 +164,17 @@ void BuildCourseWindow() {
   const std::vector<Lesson> lessons = Lessons();
   std::vector<eng::ObjectRef> boxes;
   std::vector<eng::ObjectRef> demonstrations;
+  auto& focus = window.AddComponent<CourseTipFocus>();
   for (size_t i = 0; i < lessons.size(); ++i) {
     eng::GameObject& box = SceneUi::Layer("tipBox" + std::to_string(i), window.transform());
+    eng::GameObject& view = SceneUi::Layer("view", box.transform());
     const bool last = i + 1 == lessons.size();
-    Note(lessons[i], last ? 0 : static_cast<int>(i) + 1, box.transform());
-    eng::GameObject& pointer = Pointer(lessons[i], box.transform());
+    Note(lessons[i], last ? 0 : static_cast<int>(i) + 1, view.transform());
+    eng::GameObject& pointer = Pointer(lessons[i], view.transform());
     // Each step's demonstration is the next lesson's: it shows with the next note.
     if (i > 0) demonstrations.push_back(&pointer);
     boxes.push_back(&box);
+    focus.tips.push_back({&box, &view, lessons[i].OverKnapsack()});
   }
   PassTouches(window);
   // Wired before it wakes: the course finds its parts when it starts.

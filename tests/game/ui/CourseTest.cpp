@@ -49,6 +49,10 @@ class CourseTest : public testing::MenuFixture {
     const eng::ObjectRef& box = Course()._tipBoxs.at(i);
     return box && !box->destroyRequested() && box->activeSelf();
   }
+  // Whether the player sees tip box i (its note and hand).
+  static bool Seen(int i) {
+    return Shown(i) && Course()._tipBoxs.at(i)->transform().Find("view")->gameObject().activeSelf();
+  }
   static bool Gone(int i) {
     const eng::ObjectRef& box = Course()._tipBoxs.at(i);
     return !box || box->destroyRequested();
@@ -132,6 +136,30 @@ TEST_F(CourseTest, EachCombatLessonIsDoneByItsControl) {
   RunSeconds(0.2);
   EXPECT_TRUE(Gone(3));
   EXPECT_TRUE(Shown(4));
+  EXPECT_FALSE(LogHas("fault"));
+}
+
+// Lessons done early leave several tip boxes up; the player sees the lowest of the screen in
+// front, and none over the pause panel.
+TEST_F(CourseTest, ThePlayerSeesOneTipBoxAtATime) {
+  OpenCourse();
+  Tap(kAttack);
+  RunSeconds(0.6);
+  ASSERT_TRUE(Shown(0) && Shown(2));
+  EXPECT_TRUE(Seen(0));
+  EXPECT_FALSE(Seen(2));
+  Tap("Canvas/UI/btn_pause");
+  Frames(1);
+  EXPECT_FALSE(Seen(0));
+  Tap("Canvas/UI/pausePanel/panel/btn_continue");
+  Frames(1);
+  EXPECT_TRUE(Seen(0));
+  Tap(kBag);
+  RunSeconds(0.6);  // the knapsack is over the fight: its lesson comes first
+  ASSERT_TRUE(Shown(Course2D::kBuy));
+  EXPECT_TRUE(Seen(Course2D::kBuy));
+  EXPECT_FALSE(Seen(0));
+  EXPECT_FALSE(Seen(2));
   EXPECT_FALSE(LogHas("fault"));
 }
 
