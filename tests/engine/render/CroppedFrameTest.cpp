@@ -184,6 +184,7 @@ TEST_F(CroppedFrameTest, APrefetchedPictureDrawsAsOneReadOnItsFirstDraw) {
 }
 
 struct FramesLineCase {
+  const char* name;
   const char* line;
   bool ok;
 };
@@ -197,15 +198,17 @@ TEST_P(FramesLineTest, NeedsSixNumbersWithThePictureInsideItsFrame) {
       << GetParam().line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, FramesLineTest,
-                         ::testing::Values(FramesLineCase{"Sprites/a 256 256 84 41 93 200", true},
-                                           FramesLineCase{"a 10 10 0 0 10 10", true},
-                                           FramesLineCase{"a 10 10 1 0 10 10", false},
-                                           FramesLineCase{"a 10 10 0 -1 5 5", false},
-                                           FramesLineCase{"a 10 10 0 0 0 5", false},
-                                           FramesLineCase{"a 10 10 0 0 5", false},
-                                           FramesLineCase{"a 10 10 0 0 5 5 5", false},
-                                           FramesLineCase{"a 10 10 0 0 5 x", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, FramesLineTest,
+    ::testing::Values(FramesLineCase{"croppedPicture", "Sprites/a 256 256 84 41 93 200", true},
+                      FramesLineCase{"wholeFrame", "a 10 10 0 0 10 10", true},
+                      FramesLineCase{"pastTheRightEdge", "a 10 10 1 0 10 10", false},
+                      FramesLineCase{"negativeOffset", "a 10 10 0 -1 5 5", false},
+                      FramesLineCase{"emptyPicture", "a 10 10 0 0 0 5", false},
+                      FramesLineCase{"fiveNumbers", "a 10 10 0 0 5", false},
+                      FramesLineCase{"sevenNumbers", "a 10 10 0 0 5 5 5", false},
+                      FramesLineCase{"notANumber", "a 10 10 0 0 5 x", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace test

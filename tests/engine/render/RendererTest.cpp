@@ -248,6 +248,7 @@ TEST_F(RenderFixture, NoCameraShowsABlackView) {
 }
 
 struct PivotLineCase {
+  const char* what;
   const char* line;
   bool ok;
   const char* name;
@@ -267,14 +268,16 @@ TEST_P(PivotLineTest, ParsesNameAndTwoNumbers) {
   EXPECT_FLOAT_EQ(pivot.y, c.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, PivotLineTest,
-                         ::testing::Values(PivotLineCase{"Sprites/a 0.5 0.1", true, "Sprites/a",
-                                                         0.5f, 0.1f},
-                                           PivotLineCase{"  b\t1 0  ", true, "b", 1, 0},
-                                           PivotLineCase{"c 0.5", false, "", 0, 0},
-                                           PivotLineCase{"d 0.5 x", false, "", 0, 0},
-                                           PivotLineCase{"e 0.5 0.5 9", false, "", 0, 0},
-                                           PivotLineCase{"", false, "", 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PivotLineTest,
+    ::testing::Values(PivotLineCase{"pathAndTwoNumbers", "Sprites/a 0.5 0.1", true, "Sprites/a",
+                                    0.5f, 0.1f},
+                      PivotLineCase{"spacesAndTabs", "  b\t1 0  ", true, "b", 1, 0},
+                      PivotLineCase{"oneNumber", "c 0.5", false, "", 0, 0},
+                      PivotLineCase{"notANumber", "d 0.5 x", false, "", 0, 0},
+                      PivotLineCase{"threeNumbers", "e 0.5 0.5 9", false, "", 0, 0},
+                      PivotLineCase{"emptyLine", "", false, "", 0, 0}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace test

@@ -60,7 +60,10 @@ TEST_P(FighterFrames, StandOnTheFootPoint) {
 
 INSTANTIATE_TEST_SUITE_P(Cast, FighterFrames,
                          testing::Values("hero", "1001", "1002", "1003", "1004", "2001", "2002",
-                                         "2003", "2004"));
+                                         "2003", "2004"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.param;
+                         });
 
 TEST(FighterAnimation, AttacksMoveBetweenWindUpAndExtension) {
   // A blow that does not change between its wind-up and its strike reads as no blow at all.

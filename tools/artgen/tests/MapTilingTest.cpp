@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "Backdrop.h"
 #include "MapArt.h"
@@ -53,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(Stages, MapPictures,
                                          MapCase{"mountain temple", MapArt::mountainTemple},
                                          MapCase{"lotus palace", MapArt::lotusPalace}),
                          [](const testing::TestParamInfo<MapCase>& info) {
-                           return std::to_string(info.index);
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), ' ', '_');
+                           return name;
                          });
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "Shape.h"
 
 namespace artgen {
@@ -54,7 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
         DistanceCase{
             "difference", Shape::circle({0, 0}, 5) - Shape::circle({0, 0}, 3), {0, 0}, 3.0f},
         DistanceCase{"grown", Shape::circle({0, 0}, 2).grown(1.5f), {0, 5}, 1.5f},
-        DistanceCase{"moved", Shape::circle({0, 0}, 2).moved({5, 0}), {5, 0}, -2.0f}));
+        DistanceCase{"moved", Shape::circle({0, 0}, 2).moved({5, 0}), {5, 0}, -2.0f}),
+    [](const testing::TestParamInfo<DistanceCase>& info) {
+      std::string name = info.param.what;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name;
+    });
 
 TEST(ShapeSector, CoversOnlyItsArc) {
   const Shape quarter = Shape::sector({0, 0}, 10, 0.0f, 90.0f);

@@ -58,7 +58,11 @@ TEST_P(WavHeader, DescribesTheDataExactly) {
 
 INSTANTIATE_TEST_SUITE_P(MonoAndStereo, WavHeader,
                          ::testing::Values(HeaderCase{1, 0}, HeaderCase{1, 3}, HeaderCase{2, 5},
-                                           HeaderCase{2, 44100}));
+                                           HeaderCase{2, 44100}),
+                         [](const ::testing::TestParamInfo<HeaderCase>& info) {
+                           return std::string(info.param.channels == 1 ? "mono" : "stereo") + "_" +
+                                  std::to_string(info.param.frames) + "_frames";
+                         });
 
 TEST(WavSamples, ConvertToSixteenBitsWithClampingNotWrapping) {
   struct Case {
