@@ -1,6 +1,7 @@
 #include "game/enemies/ACTEnemy.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -23,6 +24,7 @@
 #include "game/enemies/BossWarn.h"
 #include "game/enemies/ChatWindow.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/enemies/StandSpacing.h"
 #include "game/enemies/mBossBar.h"
 #include "game/items/ItemManager.h"
 #include "game/level/CharacterManager.h"
@@ -163,7 +165,8 @@ float ACTEnemy::LaneGap() const {
 
 // A soldier roams in random steps about the hero's last known place, idling half of its
 // one-second decisions; once it comes within reach of its roaming point it turns to the hero,
-// lines up on the hero's lane and attacks at its own pace.
+// lines up on the hero's lane and attacks at its own pace. Between its attacks it stands, or
+// steps across the hero's lane off a soldier that stood there first.
 void ACTEnemy::OnEnemy_LowAI() {
   if (dis_target < dis_atk) {
     runTarget = Target();
@@ -171,15 +174,17 @@ void ACTEnemy::OnEnemy_LowAI() {
       if (isAIthank(mEnemyData->thinkTime)) {
         LookAt(runTarget);
         SetAttack();
-      } else {
+      } else if (!StepAside()) {
         SetIdle();
       }
     } else {
+      standLane_.reset();
       SetRun();
       MoveToTargetY(runTarget);
     }
     return;
   }
+  standLane_.reset();
   if (isAIthank(kRoamThinkSeconds)) {
     if (eng::Random::Range(0, 2) == 1) {
       SetIdle();
@@ -190,6 +195,45 @@ void ACTEnemy::OnEnemy_LowAI() {
   }
   MoveToTarget(runTarget);
   if (IsCurrentActorState(ActorAnimaState::Run)) LookAt(runTarget);
+}
+
+// The lane is chosen once and walked to in full, at the pace across the band and in a run
+// state; choosing it draws no random number.
+bool ACTEnemy::StepAside() {
+  if (!standLane_) {
+    standLane_ =
+        StandSpacing::FreeLane(transform().position().xy(), runTarget.xy(), dis_atk_y,
+                               EarlierStanding(), GameSetting::BottomPosY, GameSetting::UpPosY);
+  }
+  if (!standLane_) return false;
+  SetIdle();
+  SetRun();
+  LookAt(runTarget);
+  if (IsCurrentActorState(ActorAnimaState::Run)) {
+    eng::Vec3 here = transform().position();
+    const float step = moveSpeed.y * eng::Time::deltaTime();
+    const float left = *standLane_ - here.y;
+    here.y = std::abs(left) <= step ? *standLane_ : here.y + std::copysign(step, left);
+    transform().setPosition(here);
+    if (here.y == *standLane_) standLane_.reset();
+  }
+  return true;
+}
+
+// The living enemies listed before this one in the registry were placed or called first.
+std::vector<eng::Vec2> ACTEnemy::EarlierStanding() const {
+  std::vector<eng::Vec2> places;
+  CharacterManager* registry = CharacterManager::Instance();
+  if (!registry) return places;
+  for (const eng::ObjectRef& entry : registry->GetEnemyList()) {
+    const eng::GameObject* other = entry.get();
+    if (other == &gameObject()) break;
+    if (!other || !other->activeInHierarchy()) continue;
+    const auto* enemy = other->GetComponent<ACTEnemy>();
+    if (enemy && !enemy->isDead && !enemy->isChallenge)
+      places.push_back(other->transform().position().xy());
+  }
+  return places;
 }
 
 void ACTEnemy::OnEnemy_MiddleAI() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -167,7 +168,11 @@ class ACTEnemy : public Actor {
   void ChallengeGoBack();
   bool InView() const;
   float LaneGap() const;
+  // A soldier standing on one that stood there first steps to a free lane; whether it does.
+  bool StepAside();
+  std::vector<eng::Vec2> EarlierStanding() const;
 
+  std::optional<float> standLane_;  // the lane a soldier steps to, while it steps
   eng::Subscription chatComplete_;  // the chat window's completion, for a challenge boss
 };
 

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/actors/AnimaParams.h"
+#include "game/enemies/StandSpacing.h"
 
 namespace wf::testing {
 namespace {
@@ -175,6 +176,26 @@ TEST_F(ACTEnemyTest, ASoldiersAttackPlaysToItsHitFrameAndLands) {
   EXPECT_EQ(Hero().normalHits, 1);
   EXPECT_EQ(Hero().lastValue, 6);
   EXPECT_EQ(Anim(enemy).GetInteger("atk"), 0);
+}
+
+// Two soldiers that stop on one spot beside the hero would be drawn as one: the one listed
+// later steps across the hero's lane, still within reach, and the first keeps its place.
+TEST_F(ACTEnemyTest, ASoldierStandingOnAnotherStepsAcrossTheHerosLane) {
+  const eng::Vec3 hero = Pos(Hero());
+  const eng::Vec3 spot = hero + eng::Vec3{0.5f, 0.2f, 0};
+  const eng::Vec3 beside = spot + eng::Vec3{0.1f, 0, 0};
+  ACTEnemy& first = Spawn("1001", spot, Row(1001, 100, 10, 100));  // too slow to attack here
+  ACTEnemy& second = Spawn("1001", beside, Row(1001, 100, 10, 100));
+  Registry().AddCharacter(first.gameObject());
+  Registry().AddCharacter(second.gameObject());
+  CoolDown();
+  Steps(60);
+  EXPECT_EQ(Pos(first), spot);
+  EXPECT_FLOAT_EQ(Pos(second).x, beside.x);
+  EXPECT_LT(Pos(second).y, hero.y);
+  EXPECT_LT(hero.y - Pos(second).y, second.dis_atk_y);
+  EXPECT_FALSE(StandSpacing::OnOneSpot(Pos(first).xy(), Pos(second).xy()));
+  EXPECT_EQ(Anim(second).GetCurrentStateName(), "idle");  // there, it stands again
 }
 
 TEST_F(ACTEnemyTest, WithTheGameSwitchOffAnEnemyIdlesInPlace) {
