@@ -27,22 +27,28 @@ std::string LastSegment(const std::string& path) {
 AudioClip::AudioClip(std::string path, std::filesystem::path file, AudioFileInfo info)
     : path_(std::move(path)), name_(LastSegment(path_)), file_(std::move(file)), info_(info) {}
 
+AudioClip::AudioClip(InMemory, std::string path, std::shared_ptr<const std::string> bytes,
+                     AudioFileInfo info)
+    : path_(std::move(path)), name_(LastSegment(path_)), bytes_(std::move(bytes)), info_(info) {}
+
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
   auto& cache = Cache();
   if (auto it = cache.find(path); it != cache.end()) return it->second;
-  auto file = Resources::Find(path, kExtensions);
-  if (!file) {
+  auto entry = Resources::Locate(path, kExtensions);
+  if (!entry) {
     log::Error("audio clip '" + path + "' not found: no .wav or .ogg file of that name in " +
-               Resources::Root().string());
+               Resources::Root().string() + " or an opened bundle");
     return nullptr;
   }
   std::string why;
-  auto info = AudioFileInfo::Read(*file, why);
+  auto info = entry->mounted() ? AudioFileInfo::FromBytes(*entry->bytes, why)
+                               : AudioFileInfo::Read(entry->file, why);
   if (!info) {
-    log::Error("audio clip '" + path + "': " + file->filename().string() + " " + why);
+    log::Error("audio clip '" + path + "': " + entry->name + " " + why);
     return nullptr;
   }
-  auto clip = std::make_shared<AudioClip>(path, *file, *info);
+  auto clip = entry->mounted() ? std::make_shared<AudioClip>(InMemory{}, path, entry->bytes, *info)
+                               : std::make_shared<AudioClip>(path, entry->file, *info);
   cache[path] = clip;
   return clip;
 }
@@ -68,7 +74,10 @@ void AudioClip::ClearCache() {
 
 Mix_Chunk* AudioClip::chunk() const {
   if (!chunk_ && !decodeFailed_) {
-    chunk_.reset(Mix_LoadWAV(file_.string().c_str()));
+    chunk_.reset(bytes_
+                     ? Mix_LoadWAV_RW(
+                           SDL_RWFromConstMem(bytes_->data(), static_cast<int>(bytes_->size())), 1)
+                     : Mix_LoadWAV(file_.string().c_str()));
     if (!chunk_) {
       decodeFailed_ = true;
       log::Error("audio clip '" + path_ + "' cannot be decoded: " + Mix_GetError());

@@ -12,8 +12,8 @@
 namespace eng {
 
 // A sound among the built-in resources, named by its path without extension ("Audio/gameWin"),
-// read from a .wav or .ogg file under eng::Resources::Root(). Clips are loaded once and shared;
-// the samples are decoded only when a sound device first plays them.
+// read from a .wav or .ogg file under eng::Resources::Root() or mounted from a bundle. Clips are
+// loaded once and shared; the samples are decoded only when a sound device first plays them.
 class AudioClip {
  public:
   // A missing or unreadable clip is a logged error and nullptr.
@@ -27,10 +27,15 @@ class AudioClip {
   static void ClearCache();
 
   AudioClip(std::string path, std::filesystem::path file, AudioFileInfo info);
+  // A clip mounted from a bundle: its file's bytes stay in memory.
+  struct InMemory {};
+  AudioClip(InMemory, std::string path, std::shared_ptr<const std::string> bytes,
+            AudioFileInfo info);
 
   const std::string& path() const { return path_; }
   // The last part of the path, as the game names clips.
   const std::string& name() const { return name_; }
+  // The shipped file; empty for a clip mounted from a bundle.
   const std::filesystem::path& file() const { return file_; }
   float length() const { return static_cast<float>(info_.length()); }
   int frequency() const { return info_.frequency; }
@@ -45,6 +50,7 @@ class AudioClip {
   std::string path_;
   std::string name_;
   std::filesystem::path file_;
+  std::shared_ptr<const std::string> bytes_;
   AudioFileInfo info_;
   mutable SdlPtr<Mix_Chunk> chunk_;
   mutable bool decodeFailed_ = false;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <vector>
 
 namespace eng {
@@ -47,6 +48,16 @@ std::optional<AudioFileInfo> AudioFileInfo::Read(const std::filesystem::path& fi
     error = "cannot be opened";
     return std::nullopt;
   }
+  return Read(in, error);
+}
+
+std::optional<AudioFileInfo> AudioFileInfo::FromBytes(const std::string& bytes,
+                                                      std::string& error) {
+  std::istringstream in(bytes, std::ios::binary);
+  return Read(in, error);
+}
+
+std::optional<AudioFileInfo> AudioFileInfo::Read(std::istream& in, std::string& error) {
   std::array<unsigned char, 4> magic{};
   if (!ReadBytes(in, magic.data(), magic.size())) {
     error = "is too short to be a sound file";

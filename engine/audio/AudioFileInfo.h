@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,9 @@ struct AudioFileInfo {
   // nullopt, with the reason in `error`, for a file that is missing, truncated or of a kind
   // not read here.
   static std::optional<AudioFileInfo> Read(const std::filesystem::path& file, std::string& error);
+  // The same for a sound file's bytes in memory (a clip mounted from a bundle).
+  static std::optional<AudioFileInfo> FromBytes(const std::string& bytes, std::string& error);
+  static std::optional<AudioFileInfo> Read(std::istream& in, std::string& error);
   static std::optional<AudioFileInfo> ReadWav(std::istream& in, std::string& error);
   static std::optional<AudioFileInfo> ReadOgg(std::istream& in, std::string& error);
 };

@@ -13,9 +13,13 @@ PictureDecoder::PictureDecoder() {
   IMG_Init(IMG_INIT_PNG);
 }
 
-PictureDecoder::Picture PictureDecoder::Decode(const std::filesystem::path& file) {
+PictureDecoder::Picture PictureDecoder::Decode(const Resources::Entry& file) {
   Picture picture;
-  SdlPtr<SDL_Surface> loaded(IMG_Load(file.string().c_str()));
+  SdlPtr<SDL_Surface> loaded(
+      file.mounted()
+          ? IMG_Load_RW(
+                SDL_RWFromConstMem(file.bytes->data(), static_cast<int>(file.bytes->size())), 1)
+          : IMG_Load(file.file.string().c_str()));
   if (!loaded) {
     picture.error = IMG_GetError();
     return picture;
@@ -41,7 +45,7 @@ bool PictureDecoder::Opaque(const SDL_Surface& surface) {
   return true;
 }
 
-void PictureDecoder::Request(const std::string& name, const std::filesystem::path& file) {
+void PictureDecoder::Request(const std::string& name, const Resources::Entry& file) {
   if (pending_.count(name)) return;
   auto task = std::make_shared<std::packaged_task<Picture()>>([file] { return Decode(file); });
   pending_.emplace(name, task->get_future());
@@ -49,7 +53,7 @@ void PictureDecoder::Request(const std::string& name, const std::filesystem::pat
 }
 
 PictureDecoder::Picture PictureDecoder::Take(const std::string& name,
-                                             const std::filesystem::path& file) {
+                                             const Resources::Entry& file) {
   auto it = pending_.find(name);
   if (it == pending_.end()) return Decode(file);
   std::future<Picture> future = std::move(it->second);

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/Resources.h"
 #include "engine/core/SdlPtr.h"
 
 namespace eng {
@@ -26,17 +27,18 @@ class PictureDecoder {
   PictureDecoder(const PictureDecoder&) = delete;
   PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-  // Starts decoding a file for a name, unless that name is already on its way.
-  void Request(const std::string& name, const std::filesystem::path& file);
+  // Starts decoding a resource (a shipped file or mounted bytes) for a name, unless that name
+  // is already on its way.
+  void Request(const std::string& name, const Resources::Entry& file);
   bool requested(const std::string& name) const { return pending_.count(name) != 0; }
   // The picture of a name: the one decoded ahead (waited for when still being decoded), or
   // decoded now from the file when it was never requested.
-  Picture Take(const std::string& name, const std::filesystem::path& file);
+  Picture Take(const std::string& name, const Resources::Entry& file);
   // Forgets the pictures not taken.
   void Clear() { pending_.clear(); }
 
-  // Decodes a file on the calling thread.
-  static Picture Decode(const std::filesystem::path& file);
+  // Decodes a resource on the calling thread.
+  static Picture Decode(const Resources::Entry& file);
   // Whether every texel of an ARGB8888 surface is fully opaque.
   static bool Opaque(const SDL_Surface& surface);
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
@@ -183,7 +184,17 @@ SDL_FRect Renderer::ToOutputSnapped(const ViewRect& r) const {
 // ---- sprites ------------------------------------------------------------------------------
 
 const Sprite* Renderer::GetSprite(const std::string& name) {
+  NoticeMounts();
   return sprites_->Get(name);
+}
+
+void Renderer::NoticeMounts() {
+  // A bundle mounted since the last look may bring pictures that were missing: their
+  // stand-ins go, and every Sprite pointer handed out before is fetched again.
+  if (mountGeneration_ == Resources::MountGeneration()) return;
+  mountGeneration_ = Resources::MountGeneration();
+  sprites_->ForgetPlaceholders();
+  spritesEpoch_ = NextSerial();
 }
 
 void Renderer::PrefetchSprite(const std::string& name) {
@@ -199,6 +210,7 @@ void Renderer::ForgetSprites() {
 
 void Renderer::RenderFrame() {
   Uint64 start = SDL_GetPerformanceCounter();
+  NoticeMounts();
   clips_.clear();
   spritesDrawn_ = 0;
   DrawWorld();

@@ -86,9 +86,9 @@ class Renderer {
   // top-left; outside that range in the bars).
   Vec2 OutputToNormalisedView(Vec2 outputPoint) const;
 
-  // Sprites by resource name ("Sprites/Fighters/hero/idle_0"), loaded once. A missing or
-  // unreadable file is logged once and gives a placeholder sprite; nullptr only for an empty
-  // name (nothing to show).
+  // Sprites by resource name ("Sprites/Fighters/hero/idle_0"), loaded once, shipped or
+  // mounted from a bundle. A missing or unreadable file is logged and gives a placeholder
+  // sprite, looked for again once a bundle mounts something; nullptr only for an empty name.
   const Sprite* GetSprite(const std::string& name);
   // Starts decoding a sprite's picture on a worker thread, so its first draw only makes the
   // texture (objects call it as they are enabled or change their sprite).
@@ -153,6 +153,7 @@ class Renderer {
 
  private:
   Renderer(SdlPtr<SDL_Renderer> renderer, SdlPtr<SDL_Surface> target, bool software);
+  void NoticeMounts();
   struct Overlay {
     int handle;
     OverlayFn fn;
@@ -195,6 +196,7 @@ class Renderer {
 
   std::unique_ptr<SpriteLibrary> sprites_;
   std::uint64_t spritesEpoch_ = 0;
+  std::uint64_t mountGeneration_ = 0;  // the resource mounts the loaded sprites have seen
 
   std::vector<ViewRect> clips_;
   std::multimap<int, Overlay> overlays_;

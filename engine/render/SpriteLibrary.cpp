@@ -29,6 +29,10 @@ void SpriteLibrary::Clear() {
   SpriteFrames::Forget();
 }
 
+void SpriteLibrary::ForgetPlaceholders() {
+  std::erase_if(entries_, [](const auto& entry) { return entry.second->sprite.placeholder; });
+}
+
 const Sprite* SpriteLibrary::Get(const std::string& name) {
   if (name.empty()) return nullptr;
   auto it = entries_.find(name);
@@ -41,7 +45,7 @@ const Sprite* SpriteLibrary::Get(const std::string& name) {
 void SpriteLibrary::Prefetch(const std::string& name) {
   if (name.empty() || entries_.count(name) || decoder_.requested(name)) return;
   // A missing file is left for Get to report when the sprite is drawn.
-  if (auto file = Resources::Find(name, {".png"})) decoder_.Request(name, *file);
+  if (auto entry = Resources::Locate(name, {".png"})) decoder_.Request(name, *entry);
 }
 
 bool SpriteLibrary::ParsePivotLine(const std::string& line, std::string& name, Vec2& pivot) {
@@ -77,7 +81,7 @@ Vec2 SpriteLibrary::PivotOf(const std::string& name) const {
 
 std::unique_ptr<SpriteLibrary::Entry> SpriteLibrary::Load(const std::string& name) {
   if (!pivotsLoaded_) LoadPivots();
-  auto file = Resources::Find(name, {".png"});
+  auto file = Resources::Locate(name, {".png"});
   if (!file) {
     log::Error("sprite '" + name +
                "' not found (no such .png among the resources); showing a "

@@ -31,6 +31,8 @@ class SpriteLibrary {
   SDL_Texture* Mirrored(const Sprite& sprite);
   // Drops every loaded sprite and the pivots (read again on next use).
   void Clear();
+  // Drops the stand-ins of missing pictures, so the next Get looks for the picture again.
+  void ForgetPlaceholders();
 
   // A pivot line's parts ("<name> <px> <py>"); false when the line is not one.
   static bool ParsePivotLine(const std::string& line, std::string& name, Vec2& pivot);

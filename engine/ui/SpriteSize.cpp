@@ -48,15 +48,22 @@ bool SpriteSize::Lookup(const std::string& name, Vec2& size) {
     size = {static_cast<float>(s->width), static_cast<float>(s->height)};
     return true;
   }
-  auto file = Resources::Find(name, {".png"});
-  if (!file) {
+  auto entry = Resources::Locate(name, {".png"});
+  if (!entry) {
     ReportOnce(name, "not found");
     return false;
   }
   std::array<unsigned char, kHeaderBytes> header{};
-  std::ifstream in(*file, std::ios::binary);
-  in.read(reinterpret_cast<char*>(header.data()), header.size());
-  if (!FromPngHeader(header.data(), static_cast<size_t>(in.gcount()), size)) {
+  size_t count = 0;
+  if (entry->mounted()) {
+    count = std::min(header.size(), entry->bytes->size());
+    std::memcpy(header.data(), entry->bytes->data(), count);
+  } else {
+    std::ifstream in(entry->file, std::ios::binary);
+    in.read(reinterpret_cast<char*>(header.data()), header.size());
+    count = static_cast<size_t>(in.gcount());
+  }
+  if (!FromPngHeader(header.data(), count, size)) {
     ReportOnce(name, "is not a readable PNG");
     return false;
   }

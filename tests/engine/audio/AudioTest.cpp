@@ -1,3 +1,5 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -5,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -164,6 +167,30 @@ TEST_F(AudioTest, LoadAllGivesTheFolderInListingOrder) {
   for (auto& clip : eng::AudioClip::LoadAll("Sound/button")) names.push_back(clip->name());
   EXPECT_EQ(names, (std::vector<std::string>{"b1", "b10", "b2"}));
   EXPECT_TRUE(eng::AudioClip::LoadAll("Sound/none").empty());
+}
+
+TEST_F(AudioTest, AClipMountedFromABundleIsListedInItsFolderAndDecodesFromMemory) {
+  std::ifstream in(Root() / "Audio/long.wav", std::ios::binary);
+  auto bytes = std::make_shared<const std::string>(std::istreambuf_iterator<char>(in),
+                                                   std::istreambuf_iterator<char>());
+  ASSERT_TRUE(eng::Resources::Mount("Sound/button/b11.wav", bytes));
+  ASSERT_TRUE(eng::Resources::Mount("Audio/short.wav", bytes));  // hides the shipped file
+  std::vector<std::string> names;
+  for (auto& clip : eng::AudioClip::LoadAll("Sound/button")) names.push_back(clip->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"b1", "b10", "b11", "b2"}));
+  auto mounted = Clip("Sound/button/b11");
+  ASSERT_TRUE(mounted);
+  EXPECT_NEAR(mounted->length(), 2.0f, 1e-4f);
+  EXPECT_TRUE(mounted->file().empty());
+  EXPECT_NEAR(Clip("Audio/short")->length(), 2.0f, 1e-4f);
+
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  ASSERT_EQ(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
+  EXPECT_NE(mounted->chunk(), nullptr);
+  eng::AudioClip::ReleaseDecoded();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  eng::Resources::UnmountAll();
 }
 
 TEST_F(AudioTest, SilentBackendPlaysForTheClipsLengthThenStops) {

@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "RenderFixture.h"
 
 namespace test {
@@ -151,6 +153,23 @@ TEST_F(RenderFixture, MissingSpriteIsAMagentaBoxLoggedOnce) {
   size_t first = log.find("nothing_here");
   ASSERT_NE(first, std::string::npos) << log;
   EXPECT_EQ(log.find("nothing_here", first + 1), std::string::npos) << log;
+}
+
+TEST_F(RenderFixture, APictureMountedFromABundleTakesThePlaceOfItsPlaceholder) {
+  AddSprite("Sprites/late", {0, 0, 0});
+  Draw();
+  EXPECT_EQ(AtWorld(0.1f, 0.1f), kMagentaPx);
+  const std::string file = (root_ / "Sprites" / "late.png").string();
+  WriteSolid("late", 100, 100, kRed);
+  std::ifstream in(file, std::ios::binary);
+  auto bytes = std::make_shared<const std::string>(std::istreambuf_iterator<char>(in),
+                                                   std::istreambuf_iterator<char>());
+  std::filesystem::remove(file);  // only the mounted copy is left
+  ASSERT_TRUE(eng::Resources::Mount("Sprites/late.png", bytes));
+  Draw();
+  eng::Resources::UnmountAll();
+  EXPECT_EQ(AtWorld(0.1f, 0.1f), kRedPx);
+  EXPECT_EQ(AtWorld(-0.45f, -0.45f), kRedPx);  // at its own size, 1 x 1 units
 }
 
 TEST_F(RenderFixture, UnreadablePictureIsAPlaceholderToo) {
