@@ -51,6 +51,8 @@ void StartGame(const Options& options) {
     wf::GameSetting::curLevelId = *options.level;
     eng::Scenes::Load(wf::GameSetting::level_play);
   } else {
+    // The game's own opening: the splash, which leads on to the download screen, which opens
+    // the main menu once the bundles are open.
     int opening = eng::Scenes::IdOf(wf::kSplashSceneName);
     if (opening < 0) opening = eng::Scenes::IdOf("0");
     if (opening >= 0) eng::Scenes::Load(opening);

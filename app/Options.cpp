@@ -1,7 +1,10 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
+
+#include "engine/web/AddressPolicy.h"
 
 namespace app {
 namespace {
@@ -26,6 +29,29 @@ double ParseSeconds(const std::string& option, const std::string& text) {
   return value;
 }
 
+constexpr size_t kScrambleKeyLength = 5;
+
+std::string ParseBundleServer(const std::string& option, const std::string& text) {
+  if (text == "manifest") return text;
+  const std::string refusal = eng::AddressRefusal(text);
+  if (!refusal.empty() || text.rfind("file:", 0) == 0) {
+    throw OptionsError{option +
+                       " needs an https address, http://127.0.0.1:PORT or 'manifest', got '" +
+                       text + "'" + (refusal.empty() ? "" : " (" + refusal + ")")};
+  }
+  return text;
+}
+
+std::string ParseScrambleKey(const std::string& option, const std::string& text) {
+  const bool printable = std::all_of(text.begin(), text.end(), [](char c) {
+    return static_cast<unsigned char>(c) > 0x20 && static_cast<unsigned char>(c) < 0x7f;
+  });
+  if (text.size() != kScrambleKeyLength || !printable) {
+    throw OptionsError{option + " needs five printable ASCII characters"};
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string HelpText() {
@@ -48,7 +74,12 @@ std::string HelpText() {
          "                       the host application, the revive video simulated\n"
          "  --test-keys          the test keys: G wins, L loses, 1 and 2 hit every fighter, ...\n"
          "  --stats              log the frame's cost once a second (frame ms=... draw_ms=... "
-         "sprites=N)\n";
+         "sprites=N)\n"
+         "  --bundle-server URL  fetch the asset bundles from this server (https, or plain http\n"
+         "                       on 127.0.0.1); 'manifest' for the manifest's own addresses;\n"
+         "                       without it the bundles shipped with the game are used\n"
+         "  --offline            act as if the device had no network\n"
+         "  --scramble-key KEY   the five-character key of the scrambled downloads\n";
 }
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -96,6 +127,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
       o.testKeys = true;
     } else if (arg == "--stats") {
       o.stats = true;
+    } else if (arg == "--bundle-server") {
+      o.bundleServer = ParseBundleServer(arg, value());
+    } else if (arg == "--offline") {
+      o.offline = true;
+    } else if (arg == "--scramble-key") {
+      o.scrambleKey = ParseScrambleKey(arg, value());
     } else {
       throw OptionsError{"unknown option '" + arg + "' (see --help)"};
     }

@@ -25,6 +25,9 @@ struct Options {
   // The test keys (docs/CONTROLS.md): off for a player, who could lose a level to key L.
   bool testKeys = false;
   bool stats = false;
+  std::string bundleServer;
+  bool offline = false;
+  std::string scrambleKey;
 };
 
 // Thrown for a bad command line; its text is the one-line error to print.

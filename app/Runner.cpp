@@ -31,6 +31,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiPath.h"
+#include "engine/web/Network.h"
+#include "engine/web/WebRequest.h"
+#include "game/assets/AssetSettings.h"
 #include "game/host/HostBridge.h"
 
 namespace app {
@@ -220,6 +223,12 @@ class ScriptPlayer {
   std::vector<std::string> screenshots_;
 };
 
+void ApplyAssetOptions(const Options& options) {
+  wf::AssetSettings::bundleServer = options.bundleServer;
+  if (!options.scrambleKey.empty()) wf::AssetSettings::scrambleKey = options.scrambleKey;
+  eng::Network::SetOffline(options.offline);
+}
+
 int Fail(const std::string& message) {
   std::cerr << "windfist: " << message << "\n";
   return 2;
@@ -278,6 +287,7 @@ class Session {
     if (!options_.screenshotFile.empty()) frontend_->SaveScreenshot(options_.screenshotFile);
     eng::log::Event("quit");
     eng::World::Instance().Clear();
+    eng::WebRequest::ShutDown();
     eng::Audio::Close();
     frontend_.reset();
     eng::log::Close();
@@ -325,6 +335,7 @@ int Run(const Options& options) {
   if (!CheckStart(options, error)) return Fail(error);
   if (options.seed) eng::Random::Seed(*options.seed);
   if (!options.dataDir.empty()) eng::files::SetPersistentDataPath(options.dataDir);
+  ApplyAssetOptions(options);
 
   std::unique_ptr<Frontend> frontend;
   if (!options.headless && !DisplayAvailable()) {

@@ -46,7 +46,7 @@ add_custom_target(wf_resources ALL
 # sound included, so they are brought up to date before it.
 function(wf_uses_resources target)
   add_dependencies(${target} wf_resources)
-  foreach(generated wf_art wf_sound)
+  foreach(generated wf_art wf_sound wf_bundles)
     if(TARGET ${generated})
       add_dependencies(${target} ${generated})
     endif()

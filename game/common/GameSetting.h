@@ -27,6 +27,11 @@ class GameSetting {
   static constexpr int level_select = 1;
   static constexpr int level_loading = 2;
   static constexpr int level_play = 3;
+  // The download screens of the extra content: the bundles (the game's opening goes through
+  // it before the main menu) and the scrambled single assets.
+  // (4 is the splash.)
+  static constexpr int level_download = 5;
+  static constexpr int level_scrambled = 6;
 
   static bool TestKeysOn() { return testKeys || isTest; }
 

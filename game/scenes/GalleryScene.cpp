@@ -1,6 +1,8 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Scenes.h"
 #include "engine/render/Camera.h"
+#include "game/assets/KeptBundles.h"
 #include "game/common/GameLayers.h"
 #include "game/level/CharacterManager.h"
 #include "game/scenes/gallery/GalleryBook.h"
@@ -16,6 +18,8 @@ constexpr int kGallerySceneId = 100;
 const eng::Color kPaper{0.93f, 0.89f, 0.80f, 1};
 
 void BuildGallery() {
+  // Every picture includes those that come in bundles.
+  eng::GuardedNamed("KeptBundles", "scene", "EnsureOpen", [] { wf::KeptBundles::EnsureOpen(); });
   wf::GameLayers::Define();
   auto& cameraObject = eng::GameObject::Create("Main Camera");
   cameraObject.setTag(eng::Camera::kMainTag);

@@ -9,11 +9,32 @@
 namespace {
 
 TEST(Options, ParsesEveryOption) {
-  auto o = app::ParseOptions(
-      {"--headless", "--frames",    "600",        "--seconds", "2.5",   "--data-dir",
-       "d",          "--resources", "r",          "--seed",    "9",     "--level",
-       "4",          "--script",    "s.txt",      "--log",     "l.txt", "--screenshot",
-       "p.png",      "--stats",     "--test-keys"});
+  auto o = app::ParseOptions({"--headless",
+                              "--frames",
+                              "600",
+                              "--seconds",
+                              "2.5",
+                              "--data-dir",
+                              "d",
+                              "--resources",
+                              "r",
+                              "--seed",
+                              "9",
+                              "--level",
+                              "4",
+                              "--script",
+                              "s.txt",
+                              "--log",
+                              "l.txt",
+                              "--screenshot",
+                              "p.png",
+                              "--stats",
+                              "--test-keys",
+                              "--bundle-server",
+                              "http://127.0.0.1:8765",
+                              "--offline",
+                              "--scramble-key",
+                              "K3y!x"});
   EXPECT_TRUE(o.headless);
   EXPECT_TRUE(o.stats);
   EXPECT_TRUE(o.testKeys);
@@ -26,6 +47,12 @@ TEST(Options, ParsesEveryOption) {
   EXPECT_EQ(o.scriptFile, "s.txt");
   EXPECT_EQ(o.logFile, "l.txt");
   EXPECT_EQ(o.screenshotFile, "p.png");
+  EXPECT_EQ(o.bundleServer, "http://127.0.0.1:8765");
+  EXPECT_TRUE(o.offline);
+  EXPECT_EQ(o.scrambleKey, "K3y!x");
+  for (const char* server : {"https://downloads.example.org/windfist", "manifest"}) {
+    EXPECT_EQ(app::ParseOptions({"--bundle-server", server}).bundleServer, server);
+  }
 }
 
 TEST(Options, RejectsBadCommandLines) {
@@ -37,6 +64,13 @@ TEST(Options, RejectsBadCommandLines) {
       {"--seed", "1.5"},
       {"--bogus"},
       {"--level", "2", "--scene", "menu"},
+      {"--bundle-server", "http://downloads.example.org"},  // plain http off this machine
+      {"--bundle-server", "http://localhost:8765"},
+      {"--bundle-server", "file:///tmp/bundles"},
+      {"--bundle-server", "ftp://127.0.0.1/"},
+      {"--scramble-key", "four"},
+      {"--scramble-key", "sixsix"},
+      {"--scramble-key", "sp ce"},
   };
   for (const auto& args : bad) {
     EXPECT_THROW(app::ParseOptions(args), app::OptionsError) << args.front();

@@ -17,6 +17,7 @@
 #include "engine/core/Prefabs.h"
 #include "engine/core/Resources.h"
 #include "engine/files/Files.h"
+#include "game/assets/KeptBundles.h"
 #include "game/data/XmlManager.h"
 #include "game/data/XmlValue.h"
 #include "game/level/Map.h"
@@ -183,8 +184,29 @@ TEST_F(BuiltInDocumentsTest, MapRowsFollowTheStages) {
 }
 
 // The level controller builds the strip from the map row's picture and plays the music clip at
-// its index; an index without a picture or clip faults the level start.
-class MapRowResourcesTest : public test::WorldFixture {};
+// its index; an index without a picture or clip faults the level start. The fourth stage's
+// picture and music come in the shipped bundle, open as a start straight into a level opens it.
+class MapRowResourcesTest : public test::WorldFixture {
+ protected:
+  void SetUp() override {
+    WorldFixture::SetUp();
+    std::string pattern = (fs::temp_directory_path() / "wf-maprow-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dataDir_ = pattern;
+    eng::files::SetPersistentDataPath(dataDir_);
+    KeptBundles::EnsureOpen();
+  }
+  void TearDown() override {
+    eng::Resources::UnmountAll();
+    KeptBundles::Reset();
+    eng::AudioClip::ClearCache();
+    eng::files::SetPersistentDataPath({});
+    std::error_code ec;
+    fs::remove_all(dataDir_, ec);
+    WorldFixture::TearDown();
+  }
+  fs::path dataDir_;
+};
 
 TEST_F(MapRowResourcesTest, EveryMapRowNamesAPictureAndAMusicClipThatExist) {
   Map* map = eng::Prefabs::Instantiate("Prefabs/Scenes/Map/Map").GetComponent<Map>();
