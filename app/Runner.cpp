@@ -40,6 +40,7 @@ namespace app {
 namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
+constexpr double kHeadlessRequestWait = 60;  // longer than any request's own timeouts
 constexpr long long kUnboundedHeadlessFrames = 60;
 
 constexpr std::size_t kLongestScript = 16u << 20;  // 16 MB
@@ -265,6 +266,8 @@ class Session {
       auto now = std::chrono::steady_clock::now();
       dt = std::chrono::duration<float>(now - last_).count();
       last_ = now;
+    } else {
+      WaitForRequests();
     }
     eng::World::Instance().Tick(dt);
     frontend_->Present();
@@ -281,6 +284,16 @@ class Session {
     if (frameLimit_ && eng::Time::frameCount() >= *frameLimit_) return false;
     if (options_.seconds && eng::Time::time() >= *options_.seconds - 1e-9) return false;
     return true;
+  }
+
+  // Headless frames are not paced by the clock: a download would take as many frames as the
+  // machine happens to run. Waiting here for the requests of the frame before makes a headless
+  // run the same every time; a stalled request still ends by its own timeouts. (The browser's
+  // requests complete only between frames, so there it cannot wait.)
+  static void WaitForRequests() {
+#ifndef __EMSCRIPTEN__
+    eng::WebRequest::WaitIdle(kHeadlessRequestWait);
+#endif
   }
 
   void Finish() {

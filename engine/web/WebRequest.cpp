@@ -1,5 +1,9 @@
 #include "engine/web/WebRequest.h"
 
+#include <chrono>
+#include <thread>
+#include <vector>
+
 #include "engine/web/AddressPolicy.h"
 #include "engine/web/WebBackend.h"
 #include "engine/web/WebTransfer.h"
@@ -7,10 +11,26 @@
 namespace eng {
 namespace {
 
+constexpr auto kIdlePoll = std::chrono::microseconds(200);
+
 std::unique_ptr<WebBackend>& Backend() {
   static std::unique_ptr<WebBackend> backend;
   if (!backend) backend = MakePlatformWebBackend();
   return backend;
+}
+
+// The transfers started and not known to be done, for WaitIdle.
+std::vector<std::weak_ptr<WebTransfer>>& Running() {
+  static std::vector<std::weak_ptr<WebTransfer>> running;
+  return running;
+}
+
+bool AnyRunning() {
+  std::erase_if(Running(), [](const std::weak_ptr<WebTransfer>& weak) {
+    auto transfer = weak.lock();
+    return !transfer || transfer->done();
+  });
+  return !Running().empty();
 }
 
 bool IsSuccessStatus(long status) {
@@ -27,6 +47,7 @@ std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url,
   if (!refusal.empty()) {
     transfer->Fail("refused: " + refusal);
   } else {
+    Running().push_back(transfer);
     Backend()->Start(transfer);
   }
   return request;
@@ -41,6 +62,16 @@ WebRequest::~WebRequest() {
 
 void WebRequest::ShutDown() {
   Backend().reset();
+  Running().clear();
+}
+
+bool WebRequest::WaitIdle(double maxSeconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
+  while (AnyRunning()) {
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(kIdlePoll);
+  }
+  return true;
 }
 
 bool WebRequest::isDone() const {

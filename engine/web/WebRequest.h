@@ -48,6 +48,10 @@ class WebRequest {
 
   // Cancels every transfer still running and waits for the backend's threads (program exit).
   static void ShutDown();
+  // Waits, at most this many real seconds, until no transfer is running; false when one still
+  // runs. A loop that is not paced by the clock (headless runs) waits here each frame, so a
+  // request takes the same frames on every run, however long it takes in real time.
+  static bool WaitIdle(double maxSeconds);
 
  private:
   struct Key {};

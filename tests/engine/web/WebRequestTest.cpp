@@ -96,8 +96,10 @@ TEST_F(WebRequestTest, ProgressFollowsTheBytesOfAnAnnouncedSize) {
   ASSERT_TRUE(WaitFor([&] { return request->bytesReceived() == body.size() / 2; }));
   EXPECT_FALSE(request->isDone());
   EXPECT_FLOAT_EQ(request->progress(), 0.5f);  // an even size: exactly half
+  EXPECT_FALSE(eng::WebRequest::WaitIdle(0.05));
   server_.Release("/held");
-  ASSERT_TRUE(WaitDone(*request));
+  ASSERT_TRUE(eng::WebRequest::WaitIdle(kPatience.count()));
+  EXPECT_TRUE(request->isDone());
   EXPECT_TRUE(request->succeeded()) << request->error();
   EXPECT_EQ(request->bytes(), body);
 }
