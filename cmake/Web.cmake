@@ -9,13 +9,11 @@ foreach(lib SDL2_ttf SDL2_image SDL2_mixer)
   endif()
 endforeach()
 
-# There is no libcurl in the browser; libzip builds from source like the others, and is
-# optional until something links it.
-find_package(libzip CONFIG)
-set(WF_PLATFORM_LIBS "")
-if(TARGET libzip::zip)
-  list(APPEND WF_PLATFORM_LIBS libzip::zip)
-endif()
+# There is no libcurl or OpenSSL in the browser (engine/web/browser/ reads the page's own files
+# and downloads nothing; engine/bundle/ has its own SHA-256); libzip, for the asset bundles,
+# builds from source like the others.
+find_package(libzip CONFIG REQUIRED)
+set(WF_PLATFORM_LIBS libzip::zip)
 
 # Faults are C++ exceptions caught at the engine's callback boundary, and the web compiler
 # turns catching off unless asked.
@@ -29,12 +27,19 @@ foreach(tool art:artgen sound:soundgen)
   list(GET pair 0 target)
   list(GET pair 1 folder)
   if(WF_GENERATE_ASSETS)
+    # The stamp each generator writes when it is done, which the bundle packer waits for.
+    if(target STREQUAL "art")
+      set(stamp ${WF_RESOURCES_OUT}/Sprites/.stamp)
+    else()
+      set(stamp ${WF_RESOURCES_OUT}/Audio/.stamp)
+    endif()
     ExternalProject_Add(wf_${target}
       SOURCE_DIR ${CMAKE_SOURCE_DIR}/tools/${folder}
       BINARY_DIR ${CMAKE_BINARY_DIR}/host/${folder}
       CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DWF_RESOURCES_OUT=${WF_RESOURCES_OUT}
                  -DWF_BUILD_TESTS=OFF -DBUILD_TESTING=OFF
       BUILD_ALWAYS ON
+      BUILD_BYPRODUCTS ${stamp}
       INSTALL_COMMAND "")
   endif()
 endforeach()

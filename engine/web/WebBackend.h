@@ -14,9 +14,12 @@ class WebBackend {
  public:
   virtual ~WebBackend() = default;
   virtual void Start(std::shared_ptr<WebTransfer> transfer) = 0;
+  // Whether it reaches servers (http, https); a backend that reads only local files does not.
+  virtual bool ServesDownloads() const { return true; }
 };
 
-// The platform's backend: libcurl on the desktop and Android; the web build brings its own.
+// The platform's backend: libcurl on the desktop and Android; the browser's reads only its own
+// files (engine/web/FileWebBackend.h).
 // Defined once per platform, in the backend's own source file.
 std::unique_ptr<WebBackend> MakePlatformWebBackend();
 

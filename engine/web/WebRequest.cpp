@@ -13,10 +13,15 @@ namespace {
 
 constexpr auto kIdlePoll = std::chrono::microseconds(200);
 
-std::unique_ptr<WebBackend>& Backend() {
+std::unique_ptr<WebBackend>& BackendSlot() {
   static std::unique_ptr<WebBackend> backend;
-  if (!backend) backend = MakePlatformWebBackend();
   return backend;
+}
+
+WebBackend& Backend() {
+  std::unique_ptr<WebBackend>& backend = BackendSlot();
+  if (!backend) backend = MakePlatformWebBackend();
+  return *backend;
 }
 
 // The transfers started and not known to be done, for WaitIdle.
@@ -48,7 +53,7 @@ std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url,
     transfer->Fail("refused: " + refusal);
   } else {
     Running().push_back(transfer);
-    Backend()->Start(transfer);
+    Backend().Start(transfer);
   }
   return request;
 }
@@ -61,8 +66,17 @@ WebRequest::~WebRequest() {
 }
 
 void WebRequest::ShutDown() {
-  Backend().reset();
+  BackendSlot().reset();
   Running().clear();
+}
+
+bool WebRequest::DownloadsAvailable() {
+  return Backend().ServesDownloads();
+}
+
+void WebRequest::UseBackend(std::unique_ptr<WebBackend> backend) {
+  ShutDown();
+  BackendSlot() = std::move(backend);
 }
 
 bool WebRequest::WaitIdle(double maxSeconds) {

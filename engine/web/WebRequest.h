@@ -9,6 +9,7 @@
 
 namespace eng {
 
+class WebBackend;
 class WebTransfer;
 
 // A web request (http, https or file://) that runs off the main thread while the game polls
@@ -48,6 +49,11 @@ class WebRequest {
 
   // Cancels every transfer still running and waits for the backend's threads (program exit).
   static void ShutDown();
+  // Whether this build can download from servers; the browser's reads only its own files.
+  static bool DownloadsAvailable();
+  // Puts a backend in place of the platform's (a build that cannot download, in tests); none
+  // goes back to the platform's. The transfers of the backend it replaces are cancelled.
+  static void UseBackend(std::unique_ptr<WebBackend> backend);
   // Waits, at most this many real seconds, until no transfer is running; false when one still
   // runs. A loop that is not paced by the clock (headless runs) waits here each frame, so a
   // request takes the same frames on every run, however long it takes in real time.

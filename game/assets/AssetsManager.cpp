@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/files/Files.h"
+#include "engine/web/FileWebBackend.h"
 #include "engine/web/Network.h"
 #include "engine/web/WebRequest.h"
 #include "game/assets/AssetManifest.h"
@@ -101,6 +102,7 @@ void AssetsManager::SetState(State state) {
 eng::Routine AssetsManager::Init() {
   if (running_) co_return;
   RunGuard guard(*this);
+  if (severType == SeverType::Vorn && !eng::WebRequest::DownloadsAvailable()) UseShippedBundles();
   needDownLoadCount = 0;
   needDownLoadAssetbundleList.clear();
   SetState(State::DownLoad);
@@ -115,6 +117,15 @@ eng::Routine AssetsManager::Init() {
   // A download that did not take place leaves the state at DownLoad, for the screen's retry.
   if (needDownLoadCount > 0) co_return;
   co_await eng::WaitFor(StartRoutine(LoadAssetToDict()));
+}
+
+// A build that cannot download (the browser's) plays from the bundles it ships and has stored:
+// said once, as the server type changes for the rest of the run.
+void AssetsManager::UseShippedBundles() {
+  ReportDownloadFailure(
+      AssetSettings::bundleServer,
+      std::string(eng::FileWebBackend::kUnavailable) + "; the shipped bundles are used");
+  severType = SeverType::Local;
 }
 
 bool AssetsManager::useUpdate(const AssetBundleInfo& bundle) const {

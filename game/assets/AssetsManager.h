@@ -29,8 +29,9 @@ namespace wf {
 // game finds it by its resource path as it finds a shipped file.
 //
 // Bundles come from the streaming-assets folder shipped with the game (`Local`) or from a
-// download server (`Vorn`). Only downloads from a server need the network. A download is
-// stored only when it arrived whole, with a success status, with the manifest's digest when it
+// download server (`Vorn`). Only downloads from a server need the network; a build that cannot
+// download at all takes the shipped copies, with one `download fail` line that says so. A download
+// is stored only when it arrived whole, with a success status, with the manifest's digest when it
 // gives one, and opens as a bundle; any failure is logged (`download fail`) and leaves the
 // stored files as they were, so a later check fetches the bundle again.
 //
@@ -97,6 +98,7 @@ class AssetsManager : public eng::Component {
   eng::Routine FirstCheck();
   void InitXml();
   void SetState(State state);
+  void UseShippedBundles();
   eng::Routine DownLoadAssetBundles(AssetBundleInfo bundle);
   // The downloaded bytes if they may be stored, else why not.
   std::string Refusal(const AssetBundleInfo& bundle, const eng::WebRequest& request) const;

@@ -11,6 +11,7 @@
 #include "engine/files/Files.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/web/FileWebBackend.h"
 #include "engine/web/Network.h"
 #include "engine/web/WebRequest.h"
 #include "game/assets/AssetSettings.h"
@@ -84,9 +85,17 @@ eng::Routine QuilmAssets::CheckAssetAndDownload() {
   assetIndex = 0;  // counted afresh by every check
   DownLoadStart.Raise(this, "DownLoadStart");
   const std::vector<AssetInfo> entries = assetInfoList;
+  const bool downloads = eng::WebRequest::DownloadsAvailable();
+  int missing = 0;
+  std::string firstMissing;
   for (const AssetInfo& entry : entries) {
     if (!files::FileExists(StoredFile(entry.assetName))) {
-      co_await eng::WaitFor(StartRoutine(DownLoadAssets(entry.url, entry.assetName)));
+      if (!downloads) {
+        missing += 1;
+        if (firstMissing.empty()) firstMissing = AddressOf(entry);
+      } else {
+        co_await eng::WaitFor(StartRoutine(DownLoadAssets(entry.url, entry.assetName)));
+      }
     } else {
       assetIndex += 1;
     }
@@ -96,12 +105,25 @@ eng::Routine QuilmAssets::CheckAssetAndDownload() {
       for (const AssetInfo& each : entries) StartRoutine(StartLoad(each.assetName));
     }
   }
-  if (!isCompeled && !entries.empty()) ShowDialog();
+  if (isCompeled || entries.empty()) co_return;
+  if (downloads) {
+    ShowDialog();
+  } else {
+    // Nothing to retry in a build that cannot download: the game goes on with what it has.
+    ReportDownloadFailure(firstMissing, std::string(eng::FileWebBackend::kUnavailable) +
+                                            "; going on without " + std::to_string(missing) +
+                                            " of the files");
+    GoOnToMainMenu();
+  }
+}
+
+std::string QuilmAssets::AddressOf(const AssetInfo& entry) {
+  return AssetSettings::ServerAddress(entry.url, entry.assetName + kFileExtension);
 }
 
 eng::Routine QuilmAssets::DownLoadAssets(std::string url, std::string assetName) {
   if (files::FileExists(StoredFile(assetName))) co_return;
-  const std::string address = AssetSettings::ServerAddress(url, assetName + kFileExtension);
+  const std::string address = AddressOf({url, assetName, {}, {}});
   if (!eng::Network::Reachable()) {
     ReportDownloadFailure(address, "no network");
     co_return;

@@ -31,7 +31,8 @@ namespace wf {
 //
 // A download is stored only when it arrived whole with a success status and descrambles into a
 // bundle; a failure is logged (`download fail`) and leaves no file, and once the check has
-// gone through the list the screen's dialog offers a retry or the way on to the main menu.
+// gone through the list the screen's dialog offers a retry or the way on to the main menu. A
+// build that cannot download (the browser's) says so once and goes on to the main menu.
 class QuilmAssets : public eng::Component {
  public:
   using DownLoadState = std::function<void()>;
@@ -89,6 +90,8 @@ class QuilmAssets : public eng::Component {
                   size_t length);
   eng::Routine StartLoad(std::string assetName);
   void AddAssetsToDict(const std::string& assetName, std::shared_ptr<const eng::BundleAsset> asset);
+  // Where an entry is downloaded from: its listed address, or its file on the bundle server.
+  static std::string AddressOf(const AssetInfo& entry);
   // Why downloaded bytes may not be stored; empty when they may.
   static std::string Refusal(const eng::WebRequest& request);
   void ShowDialog();

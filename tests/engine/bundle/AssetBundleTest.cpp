@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "engine/bundle/BundleWriter.h"
 #include "engine/bundle/Digest.h"
+#include "engine/bundle/Sha256.h"
 #include "engine/core/Resources.h"
 #include "support/Noise.h"
 
@@ -140,6 +142,27 @@ TEST(DigestTest, Sha256OfKnownTexts) {
       "abc", " BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD\n"));
   EXPECT_FALSE(eng::MatchesSha256("abd", eng::Sha256Hex("abc")));
   EXPECT_FALSE(eng::MatchesSha256("abc", ""));
+}
+
+// The engine's own SHA-256 (the browser's build) gives the platform's digest at every length
+// around the block and padding edges, and on a text of a million bytes.
+TEST(DigestTest, TheEnginesOwnSha256AgreesWithThePlatformsDigest) {
+  const auto hex = [](std::string_view bytes) {
+    std::string text;
+    char pair[3];
+    for (const std::uint8_t byte : eng::Sha256(bytes)) {
+      std::snprintf(pair, sizeof pair, "%02x", byte);
+      text += pair;
+    }
+    return text;
+  };
+  std::string bytes;
+  for (int n = 0; n <= 200; ++n) {
+    ASSERT_EQ(hex(bytes), eng::Sha256Hex(bytes)) << n << " bytes";
+    bytes += static_cast<char>(n * 37 + 11);
+  }
+  EXPECT_EQ(hex(std::string(1000000, 'a')),
+            "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
 }
 
 // The engine's resources serve what a bundle's assets mount, over shipped files.

@@ -9,10 +9,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 
 #include "engine/web/AddressPolicy.h"
+#include "engine/web/FileWebBackend.h"
 #include "engine/web/Network.h"
 #include "support/LocalHttpServer.h"
 
@@ -164,6 +166,41 @@ TEST_F(WebRequestTest, LocalFilesAreReadThroughFileAddresses) {
   EXPECT_TRUE(present->succeeded()) << present->error();
   EXPECT_EQ(present->bytes(), body);
   EXPECT_FALSE(missing->succeeded());
+}
+
+// The browser build's backend: its own files at once, no server ever asked.
+TEST_F(WebRequestTest, ABackendWithoutDownloadsReadsFilesAndAsksNoServer) {
+  EXPECT_TRUE(eng::WebRequest::DownloadsAvailable());
+  eng::WebRequest::UseBackend(std::make_unique<eng::FileWebBackend>());
+  EXPECT_FALSE(eng::WebRequest::DownloadsAvailable());
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("wf-web-only-files-" + std::to_string(::getpid()) + ".bin");
+  const std::string body = Body(5000);
+  std::ofstream(file, std::ios::binary) << body;
+  server_.Serve("/a.bin", body);
+  const std::string path = file.string();
+  const std::string encoded = path.substr(0, path.size() - 4) + "%2Ebin";  // ".bin"
+  eng::WebRequestLimits small;
+  small.maxBytes = 4999;
+
+  auto plain = eng::WebRequest::Get("file://" + path);
+  auto local = eng::WebRequest::Get("file://localhost" + encoded);
+  auto missing = eng::WebRequest::Get("file://" + path + ".none");
+  auto over = eng::WebRequest::Get("file://" + path, small);
+  auto server = eng::WebRequest::Get(server_.Url("/a.bin"));
+  std::filesystem::remove(file);
+  for (const auto* request : {&plain, &local, &missing, &over, &server}) {
+    EXPECT_TRUE((*request)->isDone()) << (*request)->url();  // read on the spot
+  }
+  EXPECT_EQ(plain->bytes(), body) << plain->error();
+  EXPECT_EQ(local->bytes(), body) << local->error();
+  EXPECT_NE(missing->error().find("no such file"), std::string::npos) << missing->error();
+  EXPECT_NE(over->error().find("over the limit"), std::string::npos) << over->error();
+  EXPECT_EQ(server->error(), eng::FileWebBackend::kUnavailable);
+  EXPECT_EQ(server_.TotalRequests(), 0);
+
+  eng::WebRequest::UseBackend(nullptr);
+  EXPECT_TRUE(eng::WebRequest::DownloadsAvailable());
 }
 
 TEST(AddressPolicyTest, HttpsAnywherePlainHttpOnlyOnThisMachine) {

@@ -1,5 +1,7 @@
 // The game's own bundle as the build ships it: the fourth stage's map, music and Lotus Queen
-// art are only in the bundle, and the game opens them from there on a fresh start, offline too.
+// art are only in the bundle, and the game opens them from there on a fresh start, offline
+// too, and in a build that cannot download (the browser's). These tests need no server, so the
+// web build runs them as well.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +15,9 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scenes.h"
 #include "engine/files/Files.h"
+#include "engine/web/FileWebBackend.h"
 #include "engine/web/Network.h"
+#include "engine/web/WebRequest.h"
 #include "game/assets/AssetManifest.h"
 #include "game/assets/AssetSettings.h"
 #include "game/assets/KeptBundles.h"
@@ -40,10 +44,19 @@ class ShippedBundleTest : public testing::DataDirFixture {
     KeptBundles::Reset();
     eng::AudioClip::ClearCache();
     eng::Network::SetOffline(false);
+    eng::WebRequest::UseBackend(nullptr);
+    AssetSettings::Reset();
     DataDirFixture::TearDown();
   }
   static std::filesystem::path ShippedFile() {
     return eng::files::StreamingAssetsPath() / (std::string(kStageBundle) + ".assetbundle");
+  }
+  // Runs frames until the main menu is open (or gives up after 600).
+  void UntilTheMainMenu() {
+    for (int i = 0; i < 600 && eng::Scenes::ActiveSceneId() != GameSetting::level_mainMenu; ++i) {
+      Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
   static bool Loose(const std::string& file) {
     return std::filesystem::exists(eng::Resources::Root() / file);
@@ -79,10 +92,7 @@ TEST_F(ShippedBundleTest, TheManifestNamesTheShippedBundleWithItsDigestAndAssets
 TEST_F(ShippedBundleTest, AFreshStartOfflineOpensTheMenuAndTheLastStagePlaysWithItsArtAndMusic) {
   eng::Network::SetOffline(true);
   eng::Scenes::Load(GameSetting::level_download);
-  for (int i = 0; i < 600 && eng::Scenes::ActiveSceneId() != GameSetting::level_mainMenu; ++i) {
-    Frames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  UntilTheMainMenu();
   ASSERT_EQ(eng::Scenes::ActiveSceneId(), GameSetting::level_mainMenu) << LogText();
   for (const char* asset : {"map3", "bgm3", "fighter2004", "boss2004"}) {
     EXPECT_TRUE(LogHas(std::string("bundle load asset=") + asset + "\n")) << asset;
@@ -103,6 +113,39 @@ TEST_F(ShippedBundleTest, AFreshStartOfflineOpensTheMenuAndTheLastStagePlaysWith
     EXPECT_TRUE(manager->_gameing->file().empty());  // played from the bundle's bytes
   }
   EXPECT_FALSE(LogHas("error what=")) << LogText();
+  EXPECT_FALSE(LogHas("fault ")) << LogText();
+}
+
+}  // namespace
+}  // namespace wf
+
+namespace wf {
+namespace {
+
+// A build whose requests read only its own files, asked for a bundle server: the download screen
+// says once that it cannot download and opens the shipped bundle; the scrambled downloads' screen
+// goes on to the main menu without its files.
+TEST_F(ShippedBundleTest, ABuildThatCannotDownloadSaysSoOnceAndPlaysFromWhatItHas) {
+  eng::WebRequest::UseBackend(std::make_unique<eng::FileWebBackend>());
+  ASSERT_FALSE(eng::WebRequest::DownloadsAvailable());
+  AssetSettings::bundleServer = "http://127.0.0.1:9";
+
+  eng::Scenes::Load(GameSetting::level_download);
+  UntilTheMainMenu();
+  ASSERT_EQ(eng::Scenes::ActiveSceneId(), GameSetting::level_mainMenu) << LogText();
+  EXPECT_EQ(LogCount("download fail "), 1) << LogText();
+  EXPECT_TRUE(LogHas(eng::FileWebBackend::kUnavailable)) << LogText();
+  EXPECT_TRUE(LogHas("bundle load asset=map3\n")) << LogText();
+  EXPECT_TRUE(eng::Resources::IsMounted("Sprites/Maps/map3.png"));
+
+  eng::Scenes::Load(GameSetting::level_scrambled);
+  Frames(1);
+  EXPECT_TRUE(LogHas("scene.load id=" + std::to_string(GameSetting::level_scrambled)));
+  UntilTheMainMenu();
+  ASSERT_EQ(eng::Scenes::ActiveSceneId(), GameSetting::level_mainMenu) << LogText();
+  EXPECT_EQ(LogCount("download fail "), 2) << LogText();
+  EXPECT_TRUE(LogHas("going on without 2 of the files")) << LogText();
+  EXPECT_FALSE(eng::files::FileExists(eng::files::PersistentDataFolder() / "title.bytes"));
   EXPECT_FALSE(LogHas("fault ")) << LogText();
 }
 
