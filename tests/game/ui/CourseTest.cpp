@@ -93,7 +93,9 @@ TEST_F(CourseTest, TheTrainingYardRunsTheCourseWhileTheConfigSaysItIsPending) {
     // The level stands still through the lessons (or while a challenge boss talks), with the
     // stick on and the fight HUD up.
     EXPECT_EQ(GameSetting::isGame, !c.runs && !c.bossTalks);
-    if (c.level == 0) EXPECT_EQ(ChallengeBoss().activeSelf(), c.bossTalks);
+    if (c.level == 0) {
+      EXPECT_EQ(ChallengeBoss().activeSelf(), c.bossTalks);
+    }
     EXPECT_TRUE(level.fightGameObject->activeSelf());
     EXPECT_EQ(level.courseWindow->activeSelf(), c.runs);
     EXPECT_EQ(level.courseBg->activeSelf(), c.runs);
