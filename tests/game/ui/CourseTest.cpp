@@ -245,6 +245,24 @@ TEST_F(CourseTest, ClosingTheKnapsackEndsTheCourseAndTheChallengeBossComesAtOnce
   EXPECT_FALSE(LogHas("fault"));
 }
 
+// Only the knapsack's close ends the course: restarting or leaving by the pause panel keeps it
+// pending, and the next visit runs it again.
+TEST_F(CourseTest, LeavingByThePausePanelKeepsTheCoursePending) {
+  for (const char* button : {"btn_restart", "btn_menu"}) {
+    SCOPED_TRACE(button);
+    OpenCourse();
+    Tap(kAttack);
+    Tap("Canvas/UI/btn_pause");
+    Tap(std::string("Canvas/UI/pausePanel/panel/") + button);
+    Frames(2);
+    EXPECT_EQ(Config().find("Course=\"0\""), std::string::npos) << Config();
+    EXPECT_FALSE(LogHas("course.end"));
+    OpenCourse();  // from its first lesson again
+    EXPECT_TRUE(Shown(0));
+    EXPECT_FALSE(Gone(Course2D::kAtk));
+  }
+}
+
 TEST_F(CourseTest, AConfigThatCannotBeWrittenSpoilsNothingOfTheClose) {
   OpenCourse();
   Tap(kBag);
