@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/PlayHud.h"
 
 namespace wf {
 namespace {
@@ -17,8 +18,11 @@ constexpr eng::Vec2 kHandSize{84, 95};
 constexpr eng::Vec2 kFingertip{15.4f, 8.4f};
 // How far a tap lifts the finger off the control, down and to the right.
 constexpr eng::Vec2 kTapLift{10, -14};
-// The ring is this much wider than the control, and breathes by this much.
+// The ring is this much wider than a round control, and breathes by this much; round a long
+// control (a tab, a button with a word) it is an oval this much wider and taller.
 constexpr float kRingMargin = 1.35f;
+constexpr eng::Vec2 kOvalMargin{1.2f, 1.6f};
+constexpr float kLong = 1.3f;  // a control this much wider than tall (or taller than wide) is long
 constexpr float kRingMinimum = 70;
 constexpr float kRingBreath = 0.08f;
 // A drag: pressing, carrying (eased) and resting at the end, as parts of its period.
@@ -45,19 +49,47 @@ bool CoursePointer::CentreOf(const std::string& path, eng::ObjectRef& cache, eng
   if (!rect || rect->IsCollapsed()) return false;
   const auto corners = rect->GetWorldCorners();
   centre = ((corners[0] + corners[2]) * 0.5f).xy();
-  return true;
+  return InView(centre);
+}
+
+// A control waiting out of view (the knapsack before it slides in) is not shown.
+bool CoursePointer::InView(eng::Vec2 point) {
+  eng::GameObject* canvas = eng::GameObject::Find(PlayHud::kCanvas);
+  eng::RectTransform* view = canvas ? canvas->GetComponent<eng::RectTransform>() : nullptr;
+  if (!view) return true;
+  const auto corners = view->GetWorldCorners();
+  return point.x >= corners[0].x && point.x <= corners[2].x && point.y >= corners[0].y &&
+         point.y <= corners[2].y;
+}
+
+// The ring's size round a control of that size.
+eng::Vec2 CoursePointer::RingAround(eng::Vec2 size) {
+  const float longSide = std::max(size.x, size.y);
+  const float shortSide = std::min(size.x, size.y);
+  if (longSide > kLong * shortSide) {
+    return {std::max(kRingMinimum, size.x * kOvalMargin.x),
+            std::max(kRingMinimum, size.y * kOvalMargin.y)};
+  }
+  const float side = std::max(kRingMinimum, longSide * kRingMargin);
+  return {side, side};
 }
 
 void CoursePointer::LateUpdate() {
+  const auto time = static_cast<float>(eng::Time::unscaledTime());
+  eng::Vec2 at;
+  if (CentreOf(first, first_, at)) {
+    ShowParts(true);
+    Tap(at, first_, std::fmod(time, kTapPeriod) / kTapPeriod);
+    return;
+  }
   eng::Vec2 from;
   if (!CentreOf(target, target_, from)) {
     ShowParts(false);
     return;
   }
   ShowParts(true);
-  const auto time = static_cast<float>(eng::Time::unscaledTime());
   if (!drag) {
-    Tap(from, std::fmod(time, kTapPeriod) / kTapPeriod);
+    Tap(from, target_, std::fmod(time, kTapPeriod) / kTapPeriod);
     return;
   }
   eng::Vec2 to = from + dragBy;
@@ -73,15 +105,12 @@ void CoursePointer::ShowParts(bool show) {
   }
 }
 
-void CoursePointer::Tap(eng::Vec2 at, float phase) {
+void CoursePointer::Tap(eng::Vec2 at, const eng::ObjectRef& control, float phase) {
   transform().setPosition({at.x, at.y, transform().position().z});
   const float press = 0.5f - 0.5f * std::cos(kTwoPi * phase);  // 0 lifted, 1 on the control
   if (eng::Transform* ring = Child(transform(), kRing)) {
-    eng::RectTransform* control = target_->GetComponent<eng::RectTransform>();
-    const auto corners = control->GetWorldCorners();
-    const eng::Vec2 size = (corners[2] - corners[0]).xy();
-    const float side = std::max(kRingMinimum, std::max(size.x, size.y) * kRingMargin);
-    eng::RectTransform::Of(ring->gameObject()).SetSize({side, side});
+    const auto corners = control->GetComponent<eng::RectTransform>()->GetWorldCorners();
+    eng::RectTransform::Of(ring->gameObject()).SetSize(RingAround((corners[2] - corners[0]).xy()));
     const float breath = 1 + kRingBreath * press;
     ring->setLocalScale({breath, breath, 1});
   }

@@ -25,6 +25,9 @@ class CoursePointer : public eng::Component {
 
   // The control ("Canvas/UI/fightGameObject/btn_attack").
   std::string target;
+  // A control that, while it is shown, takes the hand first: the notice's close button, since
+  // the notice lies over the knapsack's middle and takes its touches until it is closed.
+  std::string first;
   // A drag goes from the control to this control, or when there is none to the control's place
   // moved by dragBy (canvas pixels).
   std::string dragTo;
@@ -36,12 +39,15 @@ class CoursePointer : public eng::Component {
  private:
   // The centre of a shown control in canvas pixels; false when it is missing or hidden.
   static bool CentreOf(const std::string& path, eng::ObjectRef& cache, eng::Vec2& centre);
+  static bool InView(eng::Vec2 point);
+  static eng::Vec2 RingAround(eng::Vec2 size);
   void ShowParts(bool show);
-  void Tap(eng::Vec2 at, float phase);
+  void Tap(eng::Vec2 at, const eng::ObjectRef& control, float phase);
   void Drag(eng::Vec2 from, eng::Vec2 to, float phase);
   void PlaceHand(eng::Vec2 fingertip, float press);
 
   eng::ObjectRef target_;
+  eng::ObjectRef first_;
   eng::ObjectRef dragTarget_;
   bool shown_ = true;
 };

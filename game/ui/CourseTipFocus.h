@@ -21,7 +21,7 @@ class CourseTipFocus : public eng::Component {
     eng::ObjectRef view;  // its child with the note and the hand
     bool overKnapsack = false;
   };
-  // In lesson order.
+  // In lesson order; a box with a view for each screen has two.
   std::vector<Tip> tips;
 
   void LateUpdate() override;

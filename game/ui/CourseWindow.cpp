@@ -33,9 +33,8 @@ using Place = SceneUi::Place;
 // Where a lesson's note sits. Over the fight it takes the sky in the middle, clear of the bars,
 // the bag and the buttons; over the knapsack, a place the lesson's control is not.
 constexpr Place kOverFight{{0.5f, 1}, {0, -112}, {640, 76}};
-constexpr Place kOverFightLow{{0.5f, 0.5f}, {0, 10}, {440, 112}};
-constexpr Place kOverKnapsackTop{{0.5f, 1}, {0, -140}, {440, 112}};
-constexpr Place kOverKnapsackBottom{{0.5f, 0}, {0, 64}, {440, 112}};
+constexpr Place kOverKnapsackTop{{0.5f, 1}, {0, -130}, {560, 84}};
+constexpr Place kOverKnapsackBottom{{0.5f, 0}, {0, 58}, {560, 84}};
 
 // The controls, by path.
 constexpr const char* kStick = "Canvas/Joystick";
@@ -45,6 +44,7 @@ constexpr const char* kSkill = "Canvas/UI/fightGameObject/btn_skill1";
 constexpr const char* kBag = PlayHud::kShopButtonFullPath;
 constexpr const char* kPanel = "Canvas/UI/Knapsack/panel/";
 constexpr const char* kQuickSlot = "Canvas/UI/fightGameObject/ShortCut/grid8";
+constexpr const char* kNoticeClose = "Canvas/UI/UIDialogue/btn_close";
 
 struct Lesson {
   std::string text;
@@ -87,18 +87,25 @@ std::vector<Lesson> Lessons() {
       Tap(Red("Load") + " Gale Palm onto its button.", kOverKnapsackBottom,
           panel + "skillWindow/rect/SkillItem2001/btn_load"),
       Tap("Open the " + Red("Attributes") + " page.", kOverKnapsackBottom, panel + "tab_attr"),
-      Tap("Tap " + Red("+") + " to buy a point of HP.", kOverKnapsackBottom,
-          panel + "attrWindow/row_hp/btn_add_hp"),
+      Tap("Tap " + Red("+") + " to buy a point of HP. Out of coins? Enemies drop more.",
+          kOverKnapsackBottom, panel + "attrWindow/row_hp/btn_add_hp"),
       Tap("Tap " + Red("OK") + " to keep your new points.", kOverKnapsackTop,
           panel + "attrWindow/btn_ok"),
       Tap("Open the " + Red("Pack") + ": your potions.", kOverKnapsackBottom, panel + "tab_pack"),
       Drag("Hold a " + Red("potion") + ", then drag it out of the bag.", kOverKnapsackBottom,
            panel + "packWindow/grid0", kQuickSlot),
-      Tap("Let go over a " + Red("quick slot") + ".", kOverFightLow, kQuickSlot),
-      Tap("Tap the " + Red("potion") + " to drink it, even mid-fight.", kOverFightLow, kQuickSlot),
+      Tap("Let go over a " + Red("quick slot") + ".", kOverFight, kQuickSlot),
+      Tap("Tap the " + Red("potion") + " to drink it, even mid-fight.", kOverFight, kQuickSlot),
       Tap("Gale Palm is on its button: " + Red("cast") + " it!", kOverFight, kSkill),
       Tap("Training done! Open the " + Red("bag") + " and close it to fight.", kOverFight, kBag),
   };
+}
+
+// The last tip box says it twice: on the fight screen, open the bag and close it; on the open
+// knapsack, close it.
+Lesson ClosingOnKnapsack() {
+  return Tap("Training done! " + Red("Close") + " the bag to fight.", kOverKnapsackBottom,
+             std::string(kPanel) + "btn_close");
 }
 
 constexpr float kNoteTextSize = 20;
@@ -114,6 +121,7 @@ eng::GameObject& Pointer(const Lesson& lesson, eng::Transform& parent) {
                    "Sprites/UI/course_hand");
   auto& follow = pointer.AddComponent<CoursePointer>();
   follow.target = lesson.control;
+  if (lesson.OverKnapsack()) follow.first = kNoticeClose;
   follow.drag = lesson.drag;
   follow.dragTo = lesson.dragTo;
   follow.dragBy = lesson.dragBy;
@@ -133,7 +141,7 @@ void Note(const Lesson& lesson, int number, eng::Transform& box) {
                      eng::TextAnchor::MiddleCenter, SceneUi::kHudWhite);
   seal.setBold(true);
   const float textLeft = badgeX + kBadgeSize.x * 0.5f + 14;
-  const float textWidth = size.x * 0.5f - 24 - textLeft;
+  const float textWidth = size.x * 0.5f - 40 - textLeft;
   eng::Text& text = SceneUi::Label(
       "text", note.transform(),
       {{0.5f, 0.5f}, {textLeft + textWidth * 0.5f, 0}, {textWidth, size.y - 28}}, lesson.text,
@@ -175,6 +183,12 @@ void BuildCourseWindow() {
     if (i > 0) demonstrations.push_back(&pointer);
     boxes.push_back(&box);
     focus.tips.push_back({&box, &view, lessons[i].OverKnapsack()});
+    if (last) {
+      eng::GameObject& closing = SceneUi::Layer("view_knapsack", box.transform());
+      Note(ClosingOnKnapsack(), 0, closing.transform());
+      Pointer(ClosingOnKnapsack(), closing.transform());
+      focus.tips.push_back({&box, &closing, true});
+    }
   }
   PassTouches(window);
   // Wired before it wakes: the course finds its parts when it starts.
