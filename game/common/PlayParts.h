@@ -27,7 +27,7 @@ enum class PlayPart {
   CourseBackdrop = 230,    // "Canvas/UI/courseBg", the course's banner over the fight (ui)
   PausePanel = 240,        // "Canvas/UI/pausePanel" and its button (ui)
   PauseSettings = 245,     // the pause panel's sound and music switches and stick choice (ui)
-  KnapsackFrame = 250,     // "Canvas/UI/Knapsack" and its button "Canvas/UI/btn_Shop" (ui)
+  Knapsack = 250,          // "Canvas/UI/Knapsack", its button "btn_Shop", the quick slots (ui)
   ReviveWindow = 252,      // "Canvas/UI/UIShowVedioWindow", the revive offer (ui)
   ResultScreen = 255,      // "Canvas/UI/UIGameReslut", over every screen but the notice (ui)
   CourseWindow = 258,    // "Canvas/UI/courseWindow", the course's tip boxes, over the knapsack (ui)

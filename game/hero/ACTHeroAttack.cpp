@@ -96,11 +96,14 @@ void ACTHeroAttack::Start() {
   } else {
     infoLoaded_ = heroData->AddOnInitInfoComplete([this] { Skill2EffectDataBind(); });
   }
+  // An upgrade confirmed during the level raises the attack: skill 2 hits harder from then on.
+  statsChanged_ = heroData->AddOnStartInfoSet([this] { Skill2EffectDataBind(); });
 }
 
 void ACTHeroAttack::OnDestroy() {
   UnbindCombatButtons();
   ACTHeroData::RemoveOnInitInfoComplete(infoLoaded_);
+  statsChanged_.Reset();
   SkillEffect::RemoveTriggerEventHandle(skill2Hits_);
 }
 

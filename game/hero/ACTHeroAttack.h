@@ -136,6 +136,7 @@ class ACTHeroAttack : public eng::Component {
   eng::Ref<HeroControl2D> boundControl_;  // the combat buttons listened to
   eng::Subscription controlPresses_[5];
   eng::Subscription infoLoaded_;
+  eng::Subscription statsChanged_;
   eng::Subscription skill2Hits_;
 };
 

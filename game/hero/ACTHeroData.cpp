@@ -70,6 +70,7 @@ void ACTHeroData::SetStartInfo(const std::shared_ptr<HeroInfo>& info, bool updat
   org_dis_atk_min = dis_atk_min;
   org_dis_atk_min_y = dis_atk_min_y;
   UpdateBarShow();
+  EventOnStartInfoSet.Raise(this, "OnStartInfoSet");
 }
 
 void ACTHeroData::LoadSkillDamage() {

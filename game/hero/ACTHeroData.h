@@ -69,6 +69,11 @@ class ACTHeroData : public eng::Component, public LevelHeroStats {
     return EventOnInitInfoComplete.Subscribe(std::move(handler));
   }
   static void RemoveOnInitInfoComplete(eng::Subscription& subscription) { subscription.Reset(); }
+  // Every install of a stats record (the first load and each confirmed upgrade): attack and
+  // skill damage may have changed.
+  eng::Subscription AddOnStartInfoSet(eng::Multicast<>::Handler handler) {
+    return EventOnStartInfoSet.Subscribe(std::move(handler));
+  }
 
   float dis_atk_min = 2.5f;
   float dis_atk_min_y = 0.8f;
@@ -76,6 +81,7 @@ class ACTHeroData : public eng::Component, public LevelHeroStats {
   float org_dis_atk_min_y = 0;
   eng::Multicast<int> EventChanageMPHandle;
   eng::Multicast<> EventOnInitInfoComplete;
+  eng::Multicast<> EventOnStartInfoSet;
   std::shared_ptr<HeroInfo> heroInfo = std::make_shared<HeroInfo>();
   int32_t atkPoint = 0;
   int32_t skill1Atk = 0;

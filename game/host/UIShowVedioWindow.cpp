@@ -1,11 +1,14 @@
 #include "game/host/UIShowVedioWindow.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
+#include "engine/core/SeamRef.h"
 #include "engine/ui/Text.h"
 #include "game/common/GameSetting.h"
 #include "game/host/MessageToJava.h"
+#include "game/host/ReviveLevel.h"
 
 namespace wf {
 namespace {
@@ -124,7 +127,10 @@ void UIShowVedioWindow::OnMoniJava() {
   ReliveFromJava(kTrue);
 }
 
+// The level settles what it holds (pending purchases, the purse) before the scene goes.
 void UIShowVedioWindow::OnNoClick() {
+  if (auto level = eng::SeamRef<ReviveLevel>::Find())
+    eng::Guarded(level.component(), "OnLeaveLevel", [&] { level->OnLeaveLevel(); });
   eng::Scenes::Load(GameSetting::level_mainMenu);
 }
 

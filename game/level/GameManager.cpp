@@ -172,6 +172,7 @@ void GameManager::OnGameWin() {
   gameState = GameState::Wined;
   Save("SetLevelState", [this] { LevelSaves::SetLevelState(curLevelId + 1, true); });
   SaveData();
+  SaveKnapsack();
   PlayBGM(_gameWin, false);
   PlayGameUI(true);
   ShowResult();
@@ -184,6 +185,7 @@ void GameManager::OnGameLose() {
   GameSetting::isGame = false;
   gameState = GameState::Failed;
   Save("SaveMyMoneyToXml", [this] { SaveMyMoneyToXml(); });
+  SaveKnapsack();
   PlayBGM(_gameLose, false);
   PlayGameUI(true);
   ShowResult();
@@ -213,6 +215,21 @@ void GameManager::SaveData() {
     Save("SaveMaxCombo", [this] { LevelSaves::SaveMaxCombo(curLevelId, *comboCounter.get()); });
   }
   Save("SaveMyMoneyToXml", [this] { SaveMyMoneyToXml(); });
+}
+
+// A fault of the knapsack is logged and never keeps the purse from being saved.
+void GameManager::SaveMyMoneyToXml() {
+  knapsack.ResolveIfMissing();
+  if (knapsack) {
+    eng::Guarded(knapsack.component(), "CancelPendingPoints",
+                 [this] { knapsack->CancelPendingPoints(); });
+  }
+  purse.Save();
+}
+
+void GameManager::SaveKnapsack() {
+  knapsack.ResolveIfMissing();
+  if (knapsack) eng::Guarded(knapsack.component(), "SaveSlots", [this] { knapsack->SaveSlots(); });
 }
 
 // The fight HUD shrinks away when the level ends and comes back with the revive.

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SeamRef.h"
 #include "game/common/GameState.h"
+#include "game/host/ReviveLevel.h"
 #include "game/level/LevelBossPresenter.h"
 #include "game/level/LevelCombo.h"
 #include "game/level/LevelEnemies.h"
@@ -57,7 +58,7 @@ struct HeroInfo;
 // set by the scene or found in it (at creation, and again when one is needed and missing); a
 // missing one is skipped. The enemy manager must be in the scene before the controller, which
 // places the enemies at its creation.
-class GameManager : public eng::Component {
+class GameManager : public eng::Component, public ReviveLevel {
  public:
   static GameManager* Instance() { return instance_.get(); }
   // Whether a live level runs the course now.
@@ -81,6 +82,8 @@ class GameManager : public eng::Component {
   void OnHeroDie() { revive.OnHeroDie(); }
   // The revive window's confirm button.
   void OnReliveClick() { revive.OnReliveClick(); }
+  // The revive window's menu button: the purse is settled and saved before the level goes.
+  void OnLeaveLevel() override { SaveMyMoneyToXml(); }
   // Sets the run switch; the joystick is switched on whatever the value.
   void SetGame(bool isGame);
   void StartGame() { SetGame(true); }
@@ -90,7 +93,9 @@ class GameManager : public eng::Component {
   void AddMoney(int value) { purse.Add(value); }
   // Callers check myMoney >= value first.
   void CostMoney(int value) { purse.Cost(value); }
-  void SaveMyMoneyToXml() { purse.Save(); }
+  // Writes the purse. Attribute points still pending on the knapsack are cancelled first and
+  // their coins come back, so a save never keeps coins spent on points that were never had.
+  void SaveMyMoneyToXml();
   // "1" (isLock true) or "0" into the lock of the levelLock row of levelId.
   void SetLevelState(int levelId, bool isLock) { LevelSaves::SetLevelState(levelId, isLock); }
   // The level's best combo into the map document, then the purse.
@@ -199,6 +204,8 @@ class GameManager : public eng::Component {
     if (myJoystick) myJoystick->SetEnable(enable);
   }
   void PlayGameUI(bool forward);
+  // The knapsack's slots into the player's document (win, loss, death).
+  void SaveKnapsack();
   void ShowResult();
   void LogLevelEnd(const char* result);
 

@@ -18,6 +18,7 @@ void LevelRevive::OnHeroDie() {
   }
   level_.SetJoystick(false);
   level_.Save("SaveMyMoneyToXml", [this] { level_.SaveMyMoneyToXml(); });
+  level_.SaveKnapsack();
 }
 
 void LevelRevive::OnReliveClick() {

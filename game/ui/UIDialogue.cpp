@@ -39,6 +39,16 @@ void UIDialogue::Show(const std::string& t) {
   Show(eng::Color::White(), t);
 }
 
+void UIDialogue::Tell(const std::string& t, bool refused) {
+  UIDialogue* notice = Instance();
+  if (!notice) return;
+  if (refused) {
+    notice->Show(kRefusal, t);
+  } else {
+    notice->Show(t);
+  }
+}
+
 void UIDialogue::Hide() {
   if (tweener) tweener->PlayBackwards();
   GameManager* level = GameManager::Instance();

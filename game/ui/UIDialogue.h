@@ -23,6 +23,8 @@ class UIDialogue : public eng::Component {
   static constexpr const char* kTemplate = "Prefabs/UI/UIDialogue";
   static constexpr float kPopSeconds = 0.2f;
   static constexpr const char* kTextChild = "tips";
+  // The red of refusals ("Coins Shortage!"), warm enough to read on the notice's dark ink.
+  static constexpr eng::Color kRefusal{1, 0.36f, 0.3f, 1};
 
   // The tutorial as the notice sees it: closing the notice completes its buying step. The
   // tutorial course plays this role; nothing is reported while nobody does.
@@ -41,6 +43,8 @@ class UIDialogue : public eng::Component {
 
   void Show(eng::Color color, const std::string& t);
   void Show(const std::string& t);
+  // Shows t on the scene's notice, in red when refused; nothing without a notice.
+  static void Tell(const std::string& t, bool refused = false);
   // Bound to the notice's close control.
   void Hide();
 

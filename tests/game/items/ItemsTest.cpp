@@ -16,6 +16,7 @@
 #include "game/items/Drug.h"
 #include "game/items/DrugEffect.h"
 #include "game/prefabs/TestFighter.h"
+#include "game/ui/UIPackWindow.h"
 
 namespace wf::testing {
 namespace {
@@ -46,8 +47,11 @@ class ItemsTest : public ItemsFixture {
   static constexpr eng::Vec3 kAside{14, -0.6f, 0};
 
   FakeInventory& Inventory() {
-    if (!inventory_)
+    if (!inventory_) {
+      // The play scene's own pack page steps aside for the stand-in.
+      if (UIPackWindow* pack = UIPackWindow::Instance()) pack->gameObject().SetActive(false);
       inventory_ = &eng::GameObject::Create("Knapsack").AddComponent<FakeInventory>();
+    }
     return *inventory_;
   }
   int Money() { return GameManager::Instance()->myMoney; }

@@ -71,7 +71,11 @@ class FakeJoystick : public eng::Component, public LevelJoystick {
 class FakeKnapsack : public eng::Component, public LevelKnapsack {
  public:
   void SetShow(bool show) override { isShow = show; }
+  void CancelPendingPoints() override { ++cancels; }
+  void SaveSlots() override { ++slotSaves; }
   bool isShow = false;
+  int cancels = 0;
+  int slotSaves = 0;
 };
 
 constexpr int kTestPlayScene = 103;

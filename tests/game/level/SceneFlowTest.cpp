@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/GameSetting.h"
 #include "game/level/GameManager.h"
+#include "game/ui/UIKnapsack.h"
 
 namespace wf {
 namespace {
@@ -96,7 +97,7 @@ TEST_F(SceneFlowTest, TheKnapsackButtonsPauseAndResume) {
             "100");
   ButtonAt("Canvas/UI/Knapsack/panel/btn_close").Press();
   EXPECT_EQ(eng::Time::timeScale(), 1);
-  EXPECT_EQ(eng::GameObject::Find("Canvas/UI/Knapsack"), nullptr);
+  EXPECT_FALSE(UIKnapsack::Instance()->isShow);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST_F(PlaySceneTest, TheHudsLayersDrawInSiblingOrder) {
   OpenLevel(1);
   EXPECT_EQ(ChildNames("Canvas/UI"),
             (std::vector<std::string>{"DisplayBlood", "fightGameObject", "BossWarn", "ChatWindow",
-                                      "courseBg", "pausePanel", "btn_pause", "Knapsack", "btn_Shop",
+                                      "courseBg", "btn_Shop", "pausePanel", "btn_pause", "Knapsack",
                                       "UIShowVedioWindow", "UIGameReslut", "courseWindow",
                                       "UIDialogue"}));
   EXPECT_EQ(ChildNames("Canvas"), (std::vector<std::string>{"Joystick", "BarManager", "UI"}));

@@ -11,6 +11,7 @@
 #include "HudArt.h"
 #include "ItemArt.h"
 #include "JobRunner.h"
+#include "KnapsackArt.h"
 #include "MapArt.h"
 #include "MenuArt.h"
 #include "PanelArt.h"
@@ -33,6 +34,7 @@ void ArtSet::writeAll(SpriteOutput& out, int threads) {
   jobs.add([&out] { ItemArt::writeAll(out); });
   jobs.add([&out] { HudArt::writeAll(out); });
   jobs.add([&out] { PanelArt::writeAll(out); });
+  jobs.add([&out] { KnapsackArt::writeAll(out); });
   jobs.add([&out] { PortraitArt::writeAll(out); });
   jobs.add([&out] { BrushArt::writeAll(out); });
   jobs.add([&out] { MenuArt::writeAll(out); });
