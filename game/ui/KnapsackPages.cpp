@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/actors/Tags.h"
 #include "game/ui/AttrWindow2D.h"
-#include "game/ui/PlayButtonSound.h"
+#include "game/common/PlayButtonSound.h"
 #include "game/ui/PressHoldButton.h"
 #include "game/ui/SceneUi.h"
 #include "game/ui/ShortCutController.h"

@@ -72,15 +72,18 @@ UIPackItem& UIPackWindow::CreateIcon(UIPackGrid& slot, const DrugInfo& kind) {
   return item;
 }
 
+// A potion the potion document does not know is a fault; its stack stays in the slot, without
+// an icon, and is saved again as it was.
 void UIPackWindow::AddItem(int32_t id, int32_t count, int32_t gridId) {
   const DrugInfo* kind = GetDrugInfoById(id);
-  if (!kind) {
-    throw eng::Fault("slot " + std::to_string(gridId) + " holds potion " + std::to_string(id) +
-                     ", which the potion document does not know");
-  }
   for (const eng::Ref<UIPackGrid>& ref : packGrids) {
     UIPackGrid* slot = ref.get();
     if (!slot || slot->id != gridId) continue;
+    if (!kind) {
+      slot->Add(id, count);
+      throw eng::Fault("slot " + std::to_string(gridId) + " holds potion " + std::to_string(id) +
+                       ", which the potion document does not know");
+    }
     UIPackItem& icon = CreateIcon(*slot, *kind);
     const float scale = icon.ScaleIn(slot);
     icon.transform().setLocalScale({scale, scale, 0});
