@@ -21,10 +21,6 @@ void Show(const eng::Ref<eng::Text>& text, const std::string& value) {
 
 }  // namespace
 
-void AttrWindow2D::Awake() {
-  instance_ = this;
-}
-
 void AttrWindow2D::Start() {
   if (HeroInfoManager2D* manager = HeroInfoManager2D::Instance()) SetAttr(manager->GetHeroInfo());
 }

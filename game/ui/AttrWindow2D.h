@@ -33,7 +33,8 @@ class AttrWindow2D : public eng::Component, public HeroAttrPage {
 
   static AttrWindow2D* Instance() { return instance_.get(); }
 
-  void Awake() override;
+  void Awake() override { InitInstance(); }
+  void InitInstance() { instance_ = this; }
   // Shows the shared stats record.
   void Start() override;
   // The repeat of a held plus button, counted in rendered frames.

@@ -83,17 +83,25 @@ UIPackGrid& Slot(eng::Transform& parent, int id, eng::Vec2 at, float size, int n
 
 // One attribute: its medallion, name, value, the pending points, the price and the plus
 // button, which buys while held.
+using AttrText = eng::Ref<eng::Text> AttrWindow2D::*;
 struct AttrRow {
   const char* key;
   const char* caption;
   void (AttrWindow2D::*buy)();
+  AttrText value;
+  AttrText pending;
+  AttrText price;
 };
 
 constexpr AttrRow kAttrRows[AttrWindow2D::kStats] = {
-    {"hp", "HP", &AttrWindow2D::AddHPClick},
-    {"mp", "MP", &AttrWindow2D::AddMPClick},
-    {"atk", "ATK", &AttrWindow2D::AddAtkClick},
-    {"def", "DEF", &AttrWindow2D::AddDefClick},
+    {"hp", "HP", &AttrWindow2D::AddHPClick, &AttrWindow2D::_hp, &AttrWindow2D::addHp,
+     &AttrWindow2D::costHPCoin},
+    {"mp", "MP", &AttrWindow2D::AddMPClick, &AttrWindow2D::_mp, &AttrWindow2D::addMp,
+     &AttrWindow2D::costMpCoin},
+    {"atk", "ATK", &AttrWindow2D::AddAtkClick, &AttrWindow2D::_atk, &AttrWindow2D::addAtk,
+     &AttrWindow2D::costAtkCoin},
+    {"def", "DEF", &AttrWindow2D::AddDefClick, &AttrWindow2D::_def, &AttrWindow2D::addDef,
+     &AttrWindow2D::costDefCoin},
 };
 constexpr float kAttrFirstY = 100;
 constexpr float kAttrStep = 56;
@@ -171,23 +179,14 @@ AttrWindow2D& KnapsackPages::BuildAttributes(eng::Transform& page) {
           eng::TextAnchor::MiddleCenter);
   Caption("head_price", page, {kColumnPrice + 10, headerY}, {140, 24}, "Price", 18, kSoftInk,
           eng::TextAnchor::MiddleCenter);
-  std::array<AttrTexts, AttrWindow2D::kStats> rows{};
   for (int i = 0; i < AttrWindow2D::kStats; ++i) {
-    rows[i] =
-        BuildAttrRow(page, kAttrRows[i], kAttrFirstY - kAttrStep * static_cast<float>(i), window);
+    const AttrRow& row = kAttrRows[i];
+    const AttrTexts texts =
+        BuildAttrRow(page, row, kAttrFirstY - kAttrStep * static_cast<float>(i), window);
+    window.*row.value = texts.value;
+    window.*row.pending = texts.pending;
+    window.*row.price = texts.price;
   }
-  window._hp = rows[0].value;
-  window._mp = rows[1].value;
-  window._atk = rows[2].value;
-  window._def = rows[3].value;
-  window.addHp = rows[0].pending;
-  window.addMp = rows[1].pending;
-  window.addAtk = rows[2].pending;
-  window.addDef = rows[3].pending;
-  window.costHPCoin = rows[0].price;
-  window.costMpCoin = rows[1].price;
-  window.costAtkCoin = rows[2].price;
-  window.costDefCoin = rows[3].price;
   eng::Ref<AttrWindow2D> owner(&window);
   const float buttonsY = kAttrFirstY - kAttrStep * AttrWindow2D::kStats - 12;
   SceneUi::Button("btn_ok", page, {{0.5f, 0.5f}, {-110, buttonsY}, {180, 58}}, "Sprites/UI/button",

@@ -123,17 +123,19 @@ void UIPackWindow::SaveSlotsUnlessCourse() {
 }
 
 void UIPackWindow::BeginCarry(UIPackItem& item) {
-  carried_ = &item;
+  carried_.emplace_back(&item);
 }
 
 void UIPackWindow::EndCarry(const UIPackItem& item) {
-  if (carried_.get() == &item) carried_.reset();
+  std::erase_if(carried_, [&](const eng::Ref<UIPackItem>& c) { return !c || c.get() == &item; });
 }
 
 void UIPackWindow::SendBackCarried() {
-  UIPackItem* item = carried_.get();
-  if (item && item->carrying()) item->ReBack();
-  carried_.reset();
+  const std::vector<eng::Ref<UIPackItem>> carried = carried_;
+  for (const eng::Ref<UIPackItem>& ref : carried) {
+    if (UIPackItem* item = ref.get(); item && item->carrying()) item->ReBack();
+  }
+  carried_.clear();
 }
 
 }  // namespace wf

@@ -57,7 +57,7 @@ class UIPackWindow : public eng::Component, public PotionInventory {
   // The same, unless the level runs the tutorial.
   void SaveSlotsUnlessCourse();
 
-  // The dragged icon carries a stack that no slot holds until it lands.
+  // A dragged icon carries a stack that no slot holds until it lands (one a finger).
   void BeginCarry(UIPackItem& item);
   void EndCarry(const UIPackItem& item);
 
@@ -78,7 +78,7 @@ class UIPackWindow : public eng::Component, public PotionInventory {
   UIPackItem& CreateIcon(UIPackGrid& slot, const DrugInfo& kind);
 
   static inline eng::Ref<UIPackWindow> instance_;
-  eng::Ref<UIPackItem> carried_;
+  std::vector<eng::Ref<UIPackItem>> carried_;
 };
 
 }  // namespace wf
