@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Subscription.h"
+#include "game/ui/KnapsackCourse.h"
 #include "game/ui/UIDialogue.h"
 
 namespace eng {
@@ -29,7 +30,7 @@ class HeroControl2D;
 //
 // The object carrying the course holds the tip boxes as its children and nothing else: tip box i
 // belongs to step i, and one box more than the steps follows the last one.
-class Course2D : public eng::Component, public UIDialogue::CourseSteps {
+class Course2D : public eng::Component, public UIDialogue::CourseSteps, public KnapsackCourse {
  public:
   // The steps in the order they are taught. A fresh player has no skill on a button until the
   // knapsack lessons have bought and loaded one, so the skill comes last, once the knapsack has
@@ -66,15 +67,15 @@ class Course2D : public eng::Component, public UIDialogue::CourseSteps {
 
   // The hooks the screens call, each only while the course runs.
   void Compele_Buy() override;
-  void Compele_Skill_Toggle();
-  void Compele_Skill_Load();
-  void Compele_Attr();
-  void Compele_Attr_AddHP();
-  void Compele_Attr_OK();
-  void Compele_Packer();
-  void Compele_Draing();
-  void Compele_DragOut();
-  void Compele_UseDrug();
+  void Compele_Skill_Toggle() override;
+  void Compele_Skill_Load() override;
+  void Compele_Attr() override;
+  void Compele_Attr_AddHP() override;
+  void Compele_Attr_OK() override;
+  void Compele_Packer() override;
+  void Compele_Draing() override;
+  void Compele_DragOut() override;
+  void Compele_UseDrug() override;
 
   // Completes a step: time runs again (the knapsack stops it and the delay must run out), the
   // step's tip box goes, and after `druation` seconds its demonstration and the next tip box
@@ -82,7 +83,7 @@ class Course2D : public eng::Component, public UIDialogue::CourseSteps {
   void OnCompele(int courseIndex, float druation);
   // The tip boxes not yet completed: the children of the course's object that are not being
   // destroyed.
-  int TipBoxesLeft() const;
+  int TipBoxesLeft() const override;
 
   // Scene wiring.
   std::vector<eng::ObjectRef> _tipBoxs;

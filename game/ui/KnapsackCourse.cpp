@@ -1,15 +1,12 @@
 #include "game/ui/KnapsackCourse.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/SeamRef.h"
-#include "engine/core/Transform.h"
 #include "game/level/GameManager.h"
 
 namespace wf {
 
 bool KnapsackCourse::IsCourse() {
-  GameManager* level = GameManager::Instance();
-  return level && level->isCourse;
+  return GameManager::CourseRuns();
 }
 
 void KnapsackCourse::Report(void (KnapsackCourse::*hook)()) {
@@ -20,7 +17,7 @@ void KnapsackCourse::Report(void (KnapsackCourse::*hook)()) {
 bool KnapsackCourse::HoldsPotionTap() {
   if (!IsCourse()) return false;
   auto course = eng::SeamRef<KnapsackCourse>::Find();
-  return course && course.component()->transform().childCount() > kHeldAboveChildren;
+  return course && course->TipBoxesLeft() > kHeldAboveChildren;
 }
 
 }  // namespace wf

@@ -23,13 +23,15 @@ class KnapsackCourse {
   virtual void Compele_Draing() = 0;
   virtual void Compele_DragOut() = 0;
   virtual void Compele_UseDrug() = 0;
+  // The course's tip boxes not yet completed.
+  virtual int TipBoxesLeft() const = 0;
 
   // The course runs (the level controller's isCourse).
   static bool IsCourse();
   // Calls a hook of the course while it runs and somebody plays it.
   static void Report(void (KnapsackCourse::*hook)());
-  // While the course runs, a potion tap does nothing at all as long as the course's object has
-  // more than kHeldAboveChildren children (the steps before the potion are still shown).
+  // While the course runs, a potion tap does nothing at all as long as more than
+  // kHeldAboveChildren tip boxes are left (the lessons before the potion's are not all done).
   static constexpr int kHeldAboveChildren = 3;
   static bool HoldsPotionTap();
 };

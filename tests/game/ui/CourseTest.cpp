@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenHolder.h"
+#include "engine/ui/UiPath.h"
 #include "engine/ui/VirtualJoystick.h"
 #include "game/common/GameSetting.h"
 #include "game/common/MyConfig.h"
@@ -20,6 +21,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/TimeManager.h"
 #include "game/ui/FightHelper.h"
+#include "game/ui/UIKnapsack.h"
 
 namespace wf {
 namespace {
@@ -28,6 +30,8 @@ constexpr const char* kAttack = "Canvas/UI/fightGameObject/btn_attack";
 constexpr const char* kDodge = "Canvas/UI/fightGameObject/btn_dodge";
 constexpr const char* kBag = "Canvas/UI/btn_Shop";
 constexpr const char* kKnapsackClose = "Canvas/UI/Knapsack/panel/btn_close";
+// The knapsack slides in before its buttons stand still under a finger.
+constexpr double kSlideIn = 0.4;
 
 // The Training Yard from a fresh data folder, where the course is pending.
 class CourseTest : public testing::MenuFixture {
@@ -221,10 +225,67 @@ TEST_F(CourseTest, AStepDoneBehindThePausedKnapsackStillShowsTheNextTip) {
   EXPECT_TRUE(Shown(Course2D::kSkillToggle + 1));
 }
 
+// Every knapsack lesson is done by the knapsack's own control (the HP point finds the purse
+// empty after the purchase), and the potion tap waits until no more than three tip boxes are
+// left: the first tap, with the combat lessons still open, drinks nothing and completes nothing.
+TEST_F(CourseTest, TheKnapsacksLessonsAreDoneByItsControls) {
+  OpenCourse();
+  Tap(kBag);
+  RunSeconds(kSlideIn);
+  const std::string panel = "Canvas/UI/Knapsack/panel/";
+  struct Lesson {
+    std::string control;
+    Course2D::Step step;
+  };
+  for (const Lesson& lesson : {
+           Lesson{panel + "shopWindow/layout/ShopItem2001/btn_buy", Course2D::kShop},
+           Lesson{"Canvas/UI/UIDialogue/btn_close", Course2D::kBuy},
+           Lesson{panel + "tab_skill", Course2D::kSkillToggle},
+           Lesson{panel + "skillWindow/rect/SkillItem2001/btn_load", Course2D::kSkillLoad},
+           Lesson{panel + "tab_attr", Course2D::kAttr},
+           Lesson{panel + "attrWindow/row_hp/btn_add_hp", Course2D::kAttrAddHP},
+           Lesson{"Canvas/UI/UIDialogue/btn_close", Course2D::kBuy},  // "Coins Shortage!"
+           Lesson{panel + "attrWindow/btn_ok", Course2D::kAttrOK},
+           Lesson{panel + "tab_pack", Course2D::kPacker},
+       }) {
+    SCOPED_TRACE(lesson.control);
+    Tap(lesson.control);
+    RunSeconds(0.12);
+    EXPECT_TRUE(Gone(lesson.step));
+  }
+  // The first potion held, lifted and dragged out onto the first quick slot.
+  const std::string potion = panel + "packWindow/grid0/packItem(Clone)";
+  const std::string slot = "Canvas/UI/fightGameObject/ShortCut/grid8";
+  const auto from = eng::UiPath::Centre(potion);
+  ASSERT_TRUE(from);
+  PointerFrame(eng::Input::PointerAction::Down, *from);
+  Frames(5);
+  PointerFrame(eng::Input::PointerAction::Move, *from + eng::Vec2{0, 0.1f});
+  EXPECT_TRUE(Gone(Course2D::kDraing));
+  RunSeconds(kSlideIn);
+  const auto to = eng::UiPath::Centre(slot);
+  ASSERT_TRUE(to);
+  PointerFrame(eng::Input::PointerAction::Up, *to);
+  EXPECT_TRUE(Gone(Course2D::kDragOut));
+  RunSeconds(0.6);
+  Tap(slot + "/packItem(Clone)");
+  EXPECT_FALSE(Gone(Course2D::kUseDrug));
+  EXPECT_FALSE(LogHas("potion.use"));
+  SlideStick();
+  Tap(kAttack);
+  Tap(kDodge);
+  RunSeconds(0.6);
+  EXPECT_EQ(Course().TipBoxesLeft(), 3);
+  Tap(slot + "/packItem(Clone)");
+  EXPECT_TRUE(Gone(Course2D::kUseDrug));
+  EXPECT_TRUE(LogHas("potion.use id=3001 slot=8"));
+  EXPECT_FALSE(LogHas("fault"));
+}
+
 TEST_F(CourseTest, ClosingTheKnapsackEndsTheCourseAndTheChallengeBossComesAtOnce) {
   OpenCourse();
   Tap(kBag);
-  RunSeconds(0.2);
+  RunSeconds(kSlideIn);
   Tap(kKnapsackClose);
   GameManager& level = *GameManager::Instance();
   EXPECT_FALSE(level.isCourse);
@@ -266,6 +327,7 @@ TEST_F(CourseTest, LeavingByThePausePanelKeepsTheCoursePending) {
 TEST_F(CourseTest, AConfigThatCannotBeWrittenSpoilsNothingOfTheClose) {
   OpenCourse();
   Tap(kBag);
+  RunSeconds(kSlideIn);
   const std::string broken = "<Infos><Info Course=\"1\"></Infos>";
   WriteSaved("config", broken);
   Tap(kKnapsackClose);
@@ -273,7 +335,7 @@ TEST_F(CourseTest, AConfigThatCannotBeWrittenSpoilsNothingOfTheClose) {
   EXPECT_TRUE(LogHas("course.end"));
   EXPECT_FALSE(GameManager::Instance()->isCourse);
   EXPECT_EQ(eng::Time::timeScale(), 1);
-  EXPECT_EQ(eng::GameObject::Find("Canvas/UI/Knapsack"), nullptr);
+  EXPECT_FALSE(UIKnapsack::Instance()->isShow);
   EXPECT_EQ(Config(), broken);  // kept as it was, never overwritten
   // The level runs once the challenge boss has had its say.
   ChallengeBoss().SetActive(false);
