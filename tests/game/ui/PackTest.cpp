@@ -8,6 +8,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Transform.h"
 #include "game/common/PlayHud.h"
+#include "game/items/ItemManager.h"
 
 namespace wf::testing {
 namespace {
@@ -212,6 +213,20 @@ TEST_F(PackTest, APotionOfAnUnknownTypeIsUsedUpWithNoEffect) {
   EXPECT_EQ(Held(8), (std::pair<int, int>{kOdd, 1}));
   EXPECT_EQ(Data().GetHP(), 105);
   EXPECT_EQ(Data().GetMP(), 50);
+}
+
+// The level's own potion pickup, stepped on by the hero, puts the potion in the pack.
+TEST_F(PackTest, APotionTheHeroStepsOnGoesIntoThePack) {
+  Slots({{0, kSpirit, 2}});
+  StartKnapsackLevel();
+  const eng::Vec3 at = HeroObject().transform().position();
+  ItemManager::Instance()->SpwanItem(at, 0);  // Small Tea
+  Steps(15);  // it can be picked up a fifth of a second after it lands
+  EXPECT_TRUE(LogHas("pickup kind=potion value=3001"));
+  EXPECT_EQ(Held(0), (std::pair<int, int>{kSpirit, 2}));
+  EXPECT_EQ(Held(1), (std::pair<int, int>{kTea, 1}));
+  EXPECT_EQ(IconsOn(1), 1);
+  EXPECT_FALSE(LogHas("fault"));
 }
 
 TEST_F(PackTest, TheSlotsSurviveARestartThroughTheKnapsackDocument) {
