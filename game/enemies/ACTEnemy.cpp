@@ -1,6 +1,8 @@
 #include "game/enemies/ACTEnemy.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -130,6 +132,8 @@ eng::Vec3 ACTEnemy::Target() const {
 void ACTEnemy::Update() {
   if (GameSetting::TestKeysOn() && eng::Input::GetKeyDown(SDL_SCANCODE_KP_1)) SetSkill();
   Actor::Update();
+  // A challenge boss walks off the view on purpose: it alone may leave it.
+  if (!isChallenge) StayWithinRightReach();
   if (isChallenge) {
     OnBossChanllgeAI();
     return;
@@ -341,6 +345,19 @@ void ACTEnemy::ChallengeGoBack() {
   GameSetting::isGame = true;
 }
 
+float ACTEnemy::RightReach() const {
+  MainCamera* camera = MainCamera::Instance();
+  if (!camera) return std::numeric_limits<float>::max();
+  const float halfView = camera->currentPosRightPointX() - camera->currentPos().x;
+  return camera->rightPoint.x + halfView - kViewEdgeInset;
+}
+
+void ACTEnemy::StayWithinRightReach() {
+  const eng::Vec3 pos = transform().position();
+  const float reach = RightReach();
+  if (pos.x > reach) transform().setPosition({reach, pos.y, pos.z});
+}
+
 bool ACTEnemy::InView() const {
   MainCamera* camera = MainCamera::Instance();
   return camera && camera->isCameraShot(transform());
@@ -402,6 +419,7 @@ eng::Vec3 ACTEnemy::GetRandTarget(eng::Vec3 center, eng::Vec3 range) const {
   if (Map* map = Map::Instance()) {
     x = Quilm::Clamp(x, map->mapStartPos.x - kRoamEdgeSlack, map->mapEndPos.x + kRoamEdgeSlack);
   }
+  x = std::min(x, RightReach());
   y = Quilm::Clamp(y, GameSetting::BottomPosY, GameSetting::UpPosY);
   return {x, y, center.z};
 }

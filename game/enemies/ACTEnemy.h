@@ -49,6 +49,10 @@ class ACTEnemy : public Actor {
   static constexpr eng::Vec3 kRoamRange{3, 2, 0};
   // A roaming point may lie this far beyond either end of the strip.
   static constexpr float kRoamEdgeSlack = 0.1f;
+  // The camera stops short of the strip's end: an enemy stands and roams no further right than
+  // the view shows at the camera's right limit, less about half a fighter's width, as the hero
+  // walks, so no fight goes on out of sight.
+  static constexpr float kViewEdgeInset = 0.3f;
   // An anxious boss rethinks every 2 s and casts in one think of five.
   static constexpr float kAnxiousThinkSeconds = 2;
   static constexpr float kArrivedDistance = 0.1f;
@@ -99,8 +103,11 @@ class ACTEnemy : public Actor {
   bool isAngry() const;
   bool isAnxious() const;
   // A random point within range of center, kept within the strip (with a little slack at its
-  // ends) and the ground band.
+  // ends), left of RightReach() and in the ground band.
   eng::Vec3 GetRandTarget(eng::Vec3 center, eng::Vec3 range) const;
+  // The rightmost x the view can show an enemy at, the camera at its right limit; no bound
+  // without a camera.
+  float RightReach() const;
   // Walks towards targetPos while in a run state; whether it is now within 0.1 of it.
   virtual bool MoveToTarget(eng::Vec3 targetPos);
   // Eases across the ground band towards the lane of targetPos while in a run state.
@@ -167,6 +174,7 @@ class ACTEnemy : public Actor {
   void ChallengeStart();
   void ChallengeGoBack();
   bool InView() const;
+  void StayWithinRightReach();
   float LaneGap() const;
   // A soldier standing on one that stood there first steps to a free lane; whether it does.
   bool StepAside();

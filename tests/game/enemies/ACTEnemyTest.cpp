@@ -130,9 +130,14 @@ TEST_F(ACTEnemyTest, ABossDropsFiveEqualSharesAndASoldierOneCoinOfItsFullValue) 
   EXPECT_EQ(offsets, (std::set<float>{-1, 0, 1}));
 }
 
-TEST_F(ACTEnemyTest, RoamingPointsStayOnTheStripAndInTheGroundBand) {
+// The camera's right limit stops the view short of the strip's end (x 17 + half a view
+// against 29.86): roaming points end where the view does, less the inset.
+TEST_F(ACTEnemyTest, RoamingPointsStayInTheCamerasReachAndInTheGroundBand) {
   ACTEnemy& enemy = Spawn("1001", {2, -1.25f, 0});
-  const float end = Strip().mapEndPos.x + ACTEnemy::kRoamEdgeSlack;
+  const float end = enemy.RightReach();
+  EXPECT_LT(end, Strip().mapEndPos.x);
+  EXPECT_FLOAT_EQ(end, Camera().rightPoint.x + Camera().currentPosRightPointX() -
+                           Camera().currentPos().x - ACTEnemy::kViewEdgeInset);
   const float start = Strip().mapStartPos.x - ACTEnemy::kRoamEdgeSlack;
   EXPECT_FLOAT_EQ(enemy.GetRandTarget({end + 10, -1.25f, 0}, {1, 0, 0}).x, end);
   EXPECT_FLOAT_EQ(enemy.GetRandTarget({start - 10, -1.25f, 0}, {1, 0, 0}).x, start);
@@ -144,6 +149,22 @@ TEST_F(ACTEnemyTest, RoamingPointsStayOnTheStripAndInTheGroundBand) {
     EXPECT_GE(p.y, GameSetting::BottomPosY);
     EXPECT_LE(p.y, GameSetting::UpPosY);
   }
+}
+
+// A blow that throws an enemy past the view's right edge at the camera's right limit leaves it
+// at that edge, where the hero can see it and reach it; a challenge boss still walks off.
+TEST_F(ACTEnemyTest, AnEnemyBeyondTheCamerasReachIsHeldAtItsEdge) {
+  ACTEnemy& soldier = Spawn("1001", {2, -1.25f, 0});
+  ACTEnemy& boss = Spawn("2001", {3, -1.5f, 0});
+  ACTEnemy& challenger = Spawn("Challenge2001", {4, -1.5f, 0});
+  const float reach = soldier.RightReach();
+  for (ACTEnemy* enemy : {&soldier, &boss, &challenger})
+    enemy->transform().setPosition({reach + 5, enemy->transform().position().y, 0});
+  Steps(1);
+  EXPECT_FLOAT_EQ(Pos(soldier).x, reach);
+  EXPECT_FLOAT_EQ(Pos(boss).x, reach);
+  EXPECT_FLOAT_EQ(Pos(boss).y, -1.5f);
+  EXPECT_GT(Pos(challenger).x, reach);
 }
 
 // With the hero in reach and in lane, a soldier with no pause between thoughts chooses an
