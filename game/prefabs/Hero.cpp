@@ -105,7 +105,9 @@ constexpr float kMpBarY = -62;
 constexpr int kBarFontSize = 15;
 constexpr eng::Color kBarInk{0.98f, 0.95f, 0.86f, 1};
 constexpr eng::Color kOutlineInk{0.08f, 0.05f, 0.04f, 1};
-constexpr eng::Color kFlashRed{0.85f, 0.05f, 0.02f, 1};
+// Clear until a hit flashes it (the flash tweens only its opacity): the scene's first frame is
+// drawn before the fade-out that Awake starts has run.
+constexpr eng::Color kFlashRed{0.85f, 0.05f, 0.02f, 0};
 
 void BuildBar(eng::GameObject& root, const char* fill, const char* sprite, const char* text,
               float y) {

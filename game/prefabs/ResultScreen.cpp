@@ -157,6 +157,11 @@ void BuildResultScreen(eng::GameObject& root) {
   });
   BuildWinPanel(root.transform(), screen);
   BuildLosePanel(root.transform(), screen);
+  // Built hidden: the scene's first frame is drawn before any Start has run, and would show
+  // both panels over a dark screen for that frame.
+  backdrop.gameObject().SetActive(false);
+  screen.winPanel->SetActive(false);
+  screen.losePanel->SetActive(false);
 }
 
 const bool registered = eng::Prefabs::Register(UIGameReslut::kTemplate, BuildResultScreen);

@@ -10,11 +10,13 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenHolder.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/GameSetting.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelTestSupport.h"
 #include "game/level/TimeManager.h"
+#include "game/ui/UIGameReslut.h"
 
 namespace wf {
 namespace {
@@ -70,6 +72,24 @@ TEST_F(PlaySceneTest, TheControllerAndTimerAreWiredToTheHudsOwnObjects) {
       TimeManager::Instance()->text_time.get(),
       eng::GameObject::Require("Canvas/UI/fightGameObject/text_time").GetComponent<eng::Text>());
   EXPECT_FALSE(LogHas("fault"));
+}
+
+// The frame that builds the scene is drawn before any Start has run or any tween has moved:
+// the hit flash must be clear and the result screen hidden already, or the level opens with a
+// frame of red or of both result panels.
+TEST_F(PlaySceneTest, TheFirstFrameDrawnShowsNoFlashAndNoResultScreen) {
+  GameSetting::curLevelId = 1;
+  eng::Scenes::Load(GameSetting::level_play);
+  Frames(1);
+  const auto* flash = eng::GameObject::Require("Canvas/UI/DisplayBlood").GetComponent<eng::Image>();
+  ASSERT_NE(flash, nullptr);
+  EXPECT_EQ(flash->GetColor().a, 0);
+  UIGameReslut* screen = UIGameReslut::Instance();
+  ASSERT_NE(screen, nullptr);
+  for (const eng::ObjectRef& part : {screen->myBg, screen->winPanel, screen->losePanel}) {
+    ASSERT_TRUE(part);
+    EXPECT_FALSE(part->activeInHierarchy()) << part->name();
+  }
 }
 
 }  // namespace
