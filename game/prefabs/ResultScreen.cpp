@@ -86,14 +86,14 @@ UIResultItem& ResultRow(eng::Transform& panel, const Row& row, float y) {
   SceneUi::Label("name", item.transform(), {{0, 0.5f}, {112, 0}, {120, 30}}, row.caption, 19,
                  eng::TextAnchor::MiddleLeft, kInk);
   eng::Text& value = SceneUi::Label("myValue", item.transform(), {{0, 0.5f}, {200, 0}, {84, 40}},
-                                    "0", 30, eng::TextAnchor::MiddleRight, kInk);
+                                    "0", 26, eng::TextAnchor::MiddleRight, kInk);
   value.setBold(true);
   value.setWrap(false);
   eng::Text& target = SceneUi::Label("target", item.transform(), {{0, 0.5f}, {296, 9}, {104, 22}},
-                                     "", 15, eng::TextAnchor::MiddleLeft, kSoftInk);
+                                     "", 14, eng::TextAnchor::MiddleLeft, kSoftInk);
   target.setWrap(false);
   eng::Text& verdict =
-      SceneUi::Label("verdict", item.transform(), {{0, 0.5f}, {296, -11}, {104, 20}}, "", 15,
+      SceneUi::Label("verdict", item.transform(), {{0, 0.5f}, {296, -11}, {104, 20}}, "", 14,
                      eng::TextAnchor::MiddleLeft, kSoftInk);
   verdict.setBold(true);
   auto& component = item.AddComponent<UIResultItem>();

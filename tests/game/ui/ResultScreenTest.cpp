@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/XmlManager.h"
 #include "game/items/ItemsFixture.h"
@@ -109,6 +111,40 @@ TEST_F(ResultScreenTest, ADefeatShowsTheLosePanelAndChangesNoGrade) {
   EXPECT_EQ(StoredGrade(), "2");
   EXPECT_FALSE(Screen().GetGrade().has_value());
   EXPECT_TRUE(LogHas("level.end id=1 result=lost\n"));
+}
+
+// The left and right ends of a label's rectangle, in its row.
+struct Span {
+  float left, right;
+};
+Span SpanOf(const eng::Component& label) {
+  const eng::RectTransform& r = eng::RectTransform::Of(label.gameObject());
+  const float left = r.anchoredPosition().x - r.sizeDelta().x * r.pivot().x;
+  return {left, left + r.sizeDelta().x};
+}
+
+// The widest values a strong hero brings: four-digit health, untouched (100 %), a three-digit
+// combo, the highest target. Each row's caption, value and target stay apart and inside it.
+TEST_F(ResultScreenTest, TheWidestValuesFitTheirRowsWithoutTouching) {
+  for (const eng::Ref<UIResultItem>& item :
+       {Screen().comboItem, Screen().timeItem, Screen().hpItem}) {
+    item->myValue->setText(item == Screen().hpItem ? "9999" : "999");
+    item->target->setText(item == Screen().hpItem ? "100 % of 70 %" : "of 180 s");
+    item->verdict->setText("missed");
+    auto* caption = item->transform().Find("name")->gameObject().GetComponent<eng::Text>();
+    ASSERT_NE(caption, nullptr);
+    SCOPED_TRACE(caption->text());
+    const float rowWidth = eng::RectTransform::Of(item->gameObject()).sizeDelta().x;
+    const float captionEnd = SpanOf(*caption).left + caption->PreferredSize().x;
+    const float valueStart = SpanOf(*item->myValue).right - item->myValue->PreferredSize().x;
+    EXPECT_LT(captionEnd + 6, valueStart) << "the caption runs into the value";
+    for (eng::Text* note : {item->target.get(), item->verdict.get()}) {
+      const Span span = SpanOf(*note);
+      EXPECT_LE(note->PreferredSize().x, span.right - span.left)
+          << "'" << note->text() << "' runs out of its place";
+      EXPECT_LE(span.right, rowWidth);
+    }
+  }
 }
 
 TEST_F(ResultScreenTest, AddCoinCreditsOnceAndEveryCallCountsUpAfresh) {
