@@ -324,6 +324,14 @@ TEST_F(BuiltInDocumentsTest, EveryChallengeBossHasADialogueWithBalancedMarkers) 
   }
 }
 
+// The props taller than half the view (bamboo 430 px of 480, tree 340, pillar 330, banner
+// 290): in the front row, drawn over the fighters, one of them hides a whole fight.
+bool TallProp(const std::string& name) {
+  for (const char* kind : {"bamboo", "tree", "pillar", "banner"})
+    if (name == std::string("Scenes/Scenery/") + kind) return true;
+  return false;
+}
+
 TEST_F(BuiltInDocumentsTest, LayoutsPlaceVisibleSceneryAndCasksOnTheStrip) {
   for (int level = 0; level < kLevelCount; ++level) {
     SCOPED_TRACE(level);
@@ -355,6 +363,7 @@ TEST_F(BuiltInDocumentsTest, LayoutsPlaceVisibleSceneryAndCasksOnTheStrip) {
       if (const pugi::xml_node renderer = object.child("spriteRenderer")) {
         const std::string layer = renderer.child("sortingLayer").text().get();
         EXPECT_TRUE(layer == "BackGround" || layer == "ForeGround") << layer;
+        EXPECT_FALSE(layer == "ForeGround" && TallProp(name)) << name << " in the front row";
         EXPECT_TRUE(XmlValue::ParseInt(renderer.child("order").text().get())) << name;
       }
       ++placed;
