@@ -218,8 +218,10 @@ TEST_F(CourseTest, TwoReportsOfAStepInOneFrameCompleteItOnce) {
 TEST_F(CourseTest, AStepDoneBehindThePausedKnapsackStillShowsTheNextTip) {
   OpenCourse();
   Tap(kBag);
+  RunSeconds(kSlideIn);
   eng::Time::setTimeScale(0);  // as the knapsack holds the game
-  Course().Compele_Skill_Toggle();
+  Tap("Canvas/UI/Knapsack/panel/tab_skill");
+  EXPECT_TRUE(LogHas("course.step n=5"));
   EXPECT_EQ(eng::Time::timeScale(), 1);  // the step's delay must run out
   RunSeconds(0.12);
   EXPECT_TRUE(Shown(Course2D::kSkillToggle + 1));
