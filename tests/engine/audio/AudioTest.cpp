@@ -184,13 +184,19 @@ TEST_F(AudioTest, AClipMountedFromABundleIsListedInItsFolderAndDecodesFromMemory
   EXPECT_TRUE(mounted->file().empty());
   EXPECT_NEAR(Clip("Audio/short")->length(), 2.0f, 1e-4f);
 
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-  ASSERT_EQ(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
-  EXPECT_NE(mounted->chunk(), nullptr);
-  eng::AudioClip::ReleaseDecoded();
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // Decoding needs an audio device: the dummy driver here, none under node (the web build's
+  // tests), where the decode is left out.
+  const bool device = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  const std::string noDevice = device ? std::string() : SDL_GetError();
+  if (device) {
+    EXPECT_EQ(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
+    EXPECT_NE(mounted->chunk(), nullptr);
+    eng::AudioClip::ReleaseDecoded();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
   eng::Resources::UnmountAll();
+  if (!device) GTEST_SKIP() << "no audio device to decode on: " << noDevice;
 }
 
 TEST_F(AudioTest, SilentBackendPlaysForTheClipsLengthThenStops) {
