@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/files/Files.h"
+#include "engine/web/FileUrl.h"
 #include "engine/web/FileWebBackend.h"
 #include "engine/web/Network.h"
 #include "engine/web/WebRequest.h"
@@ -17,10 +18,6 @@
 namespace wf {
 
 namespace {
-
-std::string FileAddress(const std::filesystem::path& file) {
-  return "file://" + std::filesystem::absolute(file).string();
-}
 
 void ReportDownloadFailure(const std::string& url, const std::string& reason) {
   eng::log::Event("download fail", {{"url", url}, {"reason", reason}});
@@ -136,7 +133,7 @@ bool AssetsManager::useUpdate(const AssetBundleInfo& bundle) const {
 
 std::string AssetsManager::AddressOf(const AssetBundleInfo& bundle) const {
   const std::string file = bundle.bundleName + BundleStore::kBundleExtension;
-  if (severType == SeverType::Local) return FileAddress(eng::files::StreamingAssetsPath() / file);
+  if (severType == SeverType::Local) return eng::FileUrl(eng::files::StreamingAssetsPath() / file);
   return AssetSettings::ServerAddress(bundle.url, file);
 }
 
@@ -196,7 +193,7 @@ eng::Routine AssetsManager::LoadAssetToDict() {
   const std::vector<AssetInfo> assets = assetInfoList;
   for (size_t i = 0; i < assets.size(); ++i) {
     const AssetInfo& asset = assets[i];
-    LoadWWW = eng::WebRequest::Get(FileAddress(BundleStore::BundleFile(asset.bundleName)),
+    LoadWWW = eng::WebRequest::Get(eng::FileUrl(BundleStore::BundleFile(asset.bundleName)),
                                    AssetSettings::requestLimits);
     const std::shared_ptr<eng::WebRequest> request = LoadWWW;
     OnChangeLoadWWW.Raise(this, "OnChangeLoadWWW", request);

@@ -11,6 +11,7 @@
 #include "engine/files/Files.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/web/FileUrl.h"
 #include "engine/web/FileWebBackend.h"
 #include "engine/web/Network.h"
 #include "engine/web/WebRequest.h"
@@ -165,8 +166,7 @@ eng::Routine QuilmAssets::StartLoad(std::string assetName) {
     throw eng::Fault("the asset '" + assetName + "' is listed twice");
   }
   auto request =
-      eng::WebRequest::Get("file://" + std::filesystem::absolute(StoredFile(assetName)).string(),
-                           AssetSettings::requestLimits);
+      eng::WebRequest::Get(eng::FileUrl(StoredFile(assetName)), AssetSettings::requestLimits);
   wwwDict[assetName] = request;
   co_await eng::WaitForRequest(request);
   wwwDict.erase(assetName);

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "engine/web/AddressPolicy.h"
+#include "engine/web/FileUrl.h"
 #include "engine/web/FileWebBackend.h"
 #include "engine/web/Network.h"
 #include "support/LocalHttpServer.h"
@@ -158,14 +159,23 @@ TEST_F(WebRequestTest, LocalFilesAreReadThroughFileAddresses) {
                     ("wf-web-file-" + std::to_string(::getpid()) + ".bin");
   const std::string body = Body(4096);
   std::ofstream(file, std::ios::binary) << body;
+  // A folder with a space and a letter beyond ASCII, as a player's home folder may have.
+  const auto spaced = file.parent_path() / ("wf web \u00e9-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(spaced);
+  std::ofstream(spaced / "a b.bin", std::ios::binary) << body;
   auto present = eng::WebRequest::Get("file://" + file.string());
   auto missing = eng::WebRequest::Get("file://" + file.string() + ".none");
+  auto encoded = eng::WebRequest::Get(eng::FileUrl(spaced / "a b.bin"));
   ASSERT_TRUE(WaitDone(*present));
   ASSERT_TRUE(WaitDone(*missing));
+  ASSERT_TRUE(WaitDone(*encoded));
   std::filesystem::remove(file);
+  std::filesystem::remove_all(spaced);
   EXPECT_TRUE(present->succeeded()) << present->error();
   EXPECT_EQ(present->bytes(), body);
   EXPECT_FALSE(missing->succeeded());
+  EXPECT_EQ(eng::AddressRefusal(encoded->url()), "") << encoded->url();
+  EXPECT_EQ(encoded->bytes(), body) << encoded->error();
 }
 
 // The browser build's backend: its own files at once, no server ever asked.
@@ -188,7 +198,13 @@ TEST_F(WebRequestTest, ABackendWithoutDownloadsReadsFilesAndAsksNoServer) {
   auto missing = eng::WebRequest::Get("file://" + path + ".none");
   auto over = eng::WebRequest::Get("file://" + path, small);
   auto server = eng::WebRequest::Get(server_.Url("/a.bin"));
+  const auto spaced = file.parent_path() / ("wf only files \u00e9-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(spaced);
+  std::ofstream(spaced / "a b.bin", std::ios::binary) << body;
+  auto encodedFile = eng::WebRequest::Get(eng::FileUrl(spaced / "a b.bin"));
+  std::filesystem::remove_all(spaced);
   std::filesystem::remove(file);
+  EXPECT_EQ(encodedFile->bytes(), body) << encodedFile->error();
   for (const auto* request : {&plain, &local, &missing, &over, &server}) {
     EXPECT_TRUE((*request)->isDone()) << (*request)->url();  // read on the spot
   }

@@ -69,8 +69,9 @@ class AssetsFixture : public test::WorldFixture {
   }
 
   std::filesystem::path resources() const { return root_ / "resources"; }
-  std::filesystem::path data() const { return root_ / "data"; }
-  std::filesystem::path streaming() const { return root_ / "streaming"; }
+  // Folders with a space and a letter beyond ASCII in their names, as a player's may have.
+  std::filesystem::path data() const { return root_ / "data folder \u00e9"; }
+  std::filesystem::path streaming() const { return root_ / "streaming assets"; }
 
   // The manifest "AssetBundles" with these bundles, each at /bundles/<name>.assetbundle on the
   // test server.

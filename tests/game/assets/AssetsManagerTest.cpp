@@ -6,6 +6,7 @@
 #include "engine/bundle/BundleAsset.h"
 #include "engine/bundle/Digest.h"
 #include "engine/core/GameObject.h"
+#include "engine/web/FileUrl.h"
 #include "engine/web/WebRequest.h"
 
 namespace wf {
@@ -276,7 +277,7 @@ TEST_F(AssetsManagerTest, TheOpeningRequestOfEachAssetIsAnnounced) {
       [&](std::shared_ptr<eng::WebRequest> r) { urls.push_back(r->url()); });
   ASSERT_TRUE(Settle(manager));
   ASSERT_EQ(urls.size(), 2u);
-  EXPECT_EQ(urls[0], "file://" + (data() / "stage.assetbundle").string());
+  EXPECT_EQ(urls[0], eng::FileUrl(data() / "stage.assetbundle"));
   EXPECT_EQ(manager.GetLoadWWW(), nullptr);  // let go once read
 }
 
