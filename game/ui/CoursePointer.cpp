@@ -52,14 +52,27 @@ bool CoursePointer::CentreOf(const std::string& path, eng::ObjectRef& cache, eng
   return InView(centre);
 }
 
+namespace {
+
+eng::RectTransform* View() {
+  eng::GameObject* canvas = eng::GameObject::Find(PlayHud::kCanvas);
+  return canvas ? canvas->GetComponent<eng::RectTransform>() : nullptr;
+}
+
+}  // namespace
+
 // A control waiting out of view (the knapsack before it slides in) is not shown.
 bool CoursePointer::InView(eng::Vec2 point) {
-  eng::GameObject* canvas = eng::GameObject::Find(PlayHud::kCanvas);
-  eng::RectTransform* view = canvas ? canvas->GetComponent<eng::RectTransform>() : nullptr;
+  eng::RectTransform* view = View();
   if (!view) return true;
   const auto corners = view->GetWorldCorners();
   return point.x >= corners[0].x && point.x <= corners[2].x && point.y >= corners[0].y &&
          point.y <= corners[2].y;
+}
+
+float CoursePointer::ViewBottom() {
+  eng::RectTransform* view = View();
+  return view ? view->GetWorldCorners()[0].y : 0;
 }
 
 // The ring's size round a control of that size.
@@ -127,17 +140,24 @@ void CoursePointer::Drag(eng::Vec2 from, eng::Vec2 to, float phase) {
   }
   // The finger presses at the start and stays down while it carries.
   const float press = phase < kDragPress ? Smooth(phase / kDragPress) : 1;
-  PlaceHand(at, press);
+  PlaceHand(at, press, std::min(from.y, to.y));
 }
 
-void CoursePointer::PlaceHand(eng::Vec2 fingertip, float press) {
+// The hand hangs below the fingertip; near the bottom of the view (the quick slots) it would hang
+// out of sight, so it comes down from above instead, mirrored. A drag keeps one way for all of
+// its path, chosen by its lowest point.
+void CoursePointer::PlaceHand(eng::Vec2 fingertip, float press, float lowest) {
   eng::Transform* hand = Child(transform(), kHand);
   if (!hand) return;
-  const eng::Vec2 tip = fingertip + kTapLift * (1 - press);
+  const bool fromAbove = std::min(fingertip.y, lowest) - kHandSize.y < ViewBottom();
+  const float up = fromAbove ? -1 : 1;
+  const eng::Vec2 tip = fingertip + eng::Vec2{kTapLift.x, kTapLift.y * up} * (1 - press);
   // From the fingertip to the picture's centre.
-  const eng::Vec2 toCentre{kHandSize.x * 0.5f - kFingertip.x, -(kHandSize.y * 0.5f - kFingertip.y)};
+  const eng::Vec2 toCentre{kHandSize.x * 0.5f - kFingertip.x,
+                           -(kHandSize.y * 0.5f - kFingertip.y) * up};
   const eng::Vec2 centre = tip + toCentre;
   hand->setPosition({centre.x, centre.y, hand->position().z});
+  hand->setLocalScale({1, up, 1});
 }
 
 }  // namespace wf

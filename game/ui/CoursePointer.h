@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -40,11 +41,13 @@ class CoursePointer : public eng::Component {
   // The centre of a shown control in canvas pixels; false when it is missing or hidden.
   static bool CentreOf(const std::string& path, eng::ObjectRef& cache, eng::Vec2& centre);
   static bool InView(eng::Vec2 point);
+  static float ViewBottom();
   static eng::Vec2 RingAround(eng::Vec2 size);
   void ShowParts(bool show);
   void Tap(eng::Vec2 at, const eng::ObjectRef& control, float phase);
   void Drag(eng::Vec2 from, eng::Vec2 to, float phase);
-  void PlaceHand(eng::Vec2 fingertip, float press);
+  void PlaceHand(eng::Vec2 fingertip, float press,
+                 float lowest = std::numeric_limits<float>::max());
 
   eng::ObjectRef target_;
   eng::ObjectRef first_;
