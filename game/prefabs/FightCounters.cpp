@@ -19,7 +19,7 @@ constexpr eng::Color kParchment{0.98f, 0.95f, 0.86f, 1};
 constexpr eng::Color kGold{1, 0.84f, 0.3f, 1};
 
 constexpr eng::Vec2 kComboAnchor{1, 0.72f};  // above the skill buttons, under the purse
-constexpr eng::Vec2 kComboPlace{-150, 0};
+constexpr eng::Vec2 kComboPlace{-106, 0};    // a three-digit count clears the boss bar
 constexpr eng::Vec2 kComboSize{200, 120};
 constexpr float kComboPopSeconds = 0.22f;
 

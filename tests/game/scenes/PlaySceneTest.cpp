@@ -11,11 +11,14 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenHolder.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/common/GameSetting.h"
+#include "game/enemies/mBossBar.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelTestSupport.h"
 #include "game/level/TimeManager.h"
+#include "game/ui/UICombo.h"
 #include "game/ui/UIGameReslut.h"
 
 namespace wf {
@@ -90,6 +93,28 @@ TEST_F(PlaySceneTest, TheFirstFrameDrawnShowsNoFlashAndNoResultScreen) {
     ASSERT_TRUE(part);
     EXPECT_FALSE(part->activeInHierarchy()) << part->name();
   }
+}
+
+// Long fights reach three-digit combos: the count, popped to its full size, stays clear of the
+// boss's bar at its left.
+TEST_F(PlaySceneTest, AThreeDigitComboStaysClearOfTheBossBar) {
+  OpenLevel(3);
+  UICombo* combo = UICombo::Instance();
+  mBossBar* bar = mBossBar::Instance();
+  ASSERT_NE(combo, nullptr);
+  ASSERT_NE(bar, nullptr);
+  combo->transform().setLocalScale({1, 1, 1});
+  bar->transform().setLocalScale({1, 1, 1});
+  auto& count =
+      combo->transform().Find(UICombo::kCountChild)->gameObject().RequireComponent<eng::Text>();
+  count.setText("999");
+  const eng::RectTransform& place = eng::RectTransform::Of(count.gameObject());
+  const eng::ViewRect box = place.GetWorldRect();
+  const float toWorld = box.w / place.rect().width;
+  const float textLeft = box.x + (box.w - count.PreferredSize().x * toWorld) / 2;  // centred
+  const eng::ViewRect frame =
+      eng::RectTransform::Of(bar->transform().Find("frame")->gameObject()).GetWorldRect();
+  EXPECT_GT(textLeft, frame.x + frame.w);
 }
 
 }  // namespace
