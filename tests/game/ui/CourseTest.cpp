@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenHolder.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPath.h"
 #include "engine/ui/VirtualJoystick.h"
 #include "game/common/GameSetting.h"
@@ -281,6 +282,36 @@ TEST_F(CourseTest, TheKnapsacksLessonsAreDoneByItsControls) {
   Tap(slot + "/packItem(Clone)");
   EXPECT_TRUE(Gone(Course2D::kUseDrug));
   EXPECT_TRUE(LogHas("potion.use id=3001 slot=8"));
+  EXPECT_FALSE(LogHas("fault"));
+}
+
+// A lesson's hand is on its control, but while the notice lies over the knapsack (after a
+// purchase) it is on the notice's close button, which takes the touches until it is closed.
+TEST_F(CourseTest, TheHandGoesToTheNoticesCloseWhileTheNoticeIsUp) {
+  auto centre = [](const std::string& path) {
+    const auto corners =
+        eng::GameObject::Require(path).GetComponent<eng::RectTransform>()->GetWorldCorners();
+    return ((corners[0] + corners[2]) * 0.5f).xy();
+  };
+  auto hand = [](int box) {
+    eng::Transform* pointer = Course()._tipBoxs.at(box)->transform().Find("view/pointer");
+    return pointer->position().xy();
+  };
+  const std::string buy = "Canvas/UI/Knapsack/panel/shopWindow/layout/ShopItem2001/btn_buy";
+  const std::string close = "Canvas/UI/UIDialogue/btn_close";
+  OpenCourse();
+  Tap(kBag);
+  RunSeconds(kSlideIn);
+  EXPECT_LT((hand(Course2D::kBuy) - centre(buy)).Length(), 1.0f);
+  Tap(buy);
+  RunSeconds(0.3);  // the notice pops up
+  ASSERT_TRUE(Shown(Course2D::kBuy));
+  EXPECT_LT((hand(Course2D::kBuy) - centre(close)).Length(), 1.0f);
+  Tap(close);
+  RunSeconds(0.3);
+  EXPECT_TRUE(Gone(Course2D::kBuy));
+  EXPECT_LT((hand(Course2D::kSkillToggle) - centre("Canvas/UI/Knapsack/panel/tab_skill")).Length(),
+            1.0f);
   EXPECT_FALSE(LogHas("fault"));
 }
 
