@@ -22,6 +22,12 @@ bool LevelExists(int level) {
   return false;
 }
 
+int LevelCount() {
+  int count = 0;
+  while (LevelExists(count)) ++count;
+  return count;
+}
+
 bool CheckStart(const Options& options, std::string& error) {
   if (!options.scene.empty() && eng::Scenes::IdOf(options.scene) < 0) {
     error = "unknown scene '" + options.scene + "'";

@@ -16,5 +16,7 @@ bool CheckStart(const Options& options, std::string& error);
 void StartGame(const Options& options);
 // Whether the game has a level of that id: a row of the built-in map document.
 bool LevelExists(int level);
+// How many levels there are: ids 0 .. count - 1.
+int LevelCount();
 
 }  // namespace app

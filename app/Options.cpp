@@ -79,7 +79,15 @@ std::string HelpText() {
          "                       on 127.0.0.1); 'manifest' for the manifest's own addresses;\n"
          "                       without it the bundles shipped with the game are used\n"
          "  --offline            act as if the device had no network\n"
-         "  --scramble-key KEY   the five-character key of the scrambled downloads\n";
+         "  --scramble-key KEY   the five-character key of the scrambled downloads\n"
+         "  --autoplay           the autoplay bot plays the hero through the keys and taps a "
+         "player\n"
+         "                       makes; the run ends after its levels (one with --level, "
+         "otherwise\n"
+         "                       every level once)\n"
+         "  --levels N           with --autoplay: the levels the bot plays in a row\n"
+         "  --record FILE        write the run's input as a script that replays it "
+         "(--script)\n";
 }
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -133,11 +141,19 @@ Options ParseOptions(const std::vector<std::string>& args) {
       o.offline = true;
     } else if (arg == "--scramble-key") {
       o.scrambleKey = ParseScrambleKey(arg, value());
+    } else if (arg == "--autoplay") {
+      o.autoplay = true;
+    } else if (arg == "--levels") {
+      o.autoplayLevels = ParseNumber<int>(arg, value());
+      if (*o.autoplayLevels < 1) throw OptionsError{"--levels needs a count of 1 or more"};
+    } else if (arg == "--record") {
+      o.recordFile = nonEmpty();
     } else {
       throw OptionsError{"unknown option '" + arg + "' (see --help)"};
     }
   }
   if (!o.scene.empty() && o.level) throw OptionsError{"--scene and --level exclude each other"};
+  if (o.autoplayLevels && !o.autoplay) throw OptionsError{"--levels needs --autoplay"};
   return o;
 }
 

@@ -28,6 +28,10 @@ struct Options {
   std::string bundleServer;
   bool offline = false;
   std::string scrambleKey;
+  // The autoplay bot plays; with autoplayLevels it stops after that many level ends.
+  bool autoplay = false;
+  std::optional<int> autoplayLevels;
+  std::string recordFile;
 };
 
 // Thrown for a bad command line; its text is the one-line error to print.

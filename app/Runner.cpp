@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -13,10 +15,12 @@
 
 #include <unistd.h>
 
+#include "app/Autoplay.h"
 #include "app/FrameLoop.h"
 #include "app/FrameStats.h"
 #include "app/Frontend.h"
 #include "app/GameStart.h"
+#include "app/InputRecorder.h"
 #include "app/InputScript.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
@@ -118,6 +122,9 @@ class ScriptPlayer {
  public:
   explicit ScriptPlayer(std::vector<ScriptAction> actions) : actions_(std::move(actions)) {}
 
+  // Hears every host callback the script delivers (a recorder).
+  std::function<void(const ScriptAction&)> onHost;
+
   // Whether every action was applied more than the tail's time ago (an empty script's tail
   // counts from the start).
   bool Done(double now) const {
@@ -195,6 +202,7 @@ class ScriptPlayer {
         screenshots_.push_back(a.text);
         break;
       case K::Host:
+        if (onHost) onHost(a);
         DeliverHostCallback(a);
         break;
       case K::Quit:
@@ -230,6 +238,25 @@ void ApplyAssetOptions(const Options& options) {
   eng::Network::SetOffline(options.offline);
 }
 
+// The bot plays one level when it starts in one, otherwise every level once.
+int AutoplayLevels(const Options& options) {
+  if (options.autoplayLevels) return *options.autoplayLevels;
+  if (options.level) return 1;
+  return std::max(LevelCount(), 1);
+}
+
+// The command that plays a recorded run again: the same start, seed and test mode, headless.
+std::string ReplayCommand(const Options& options, unsigned long long seed) {
+  std::string command = "windfist --headless --seed " + std::to_string(seed);
+  if (options.level) command += " --level " + std::to_string(*options.level);
+  if (!options.scene.empty()) command += " --scene " + options.scene;
+  if (options.testMode) command += " --test-mode";
+  if (!options.resourcesDir.empty()) command += " --resources " + options.resourcesDir;
+  command += " --data-dir COPY --script " + options.recordFile;
+  if (!options.dataDir.empty()) command += "\n#   (COPY: a copy of " + options.dataDir + ")";
+  return command;
+}
+
 int Fail(const std::string& message) {
   std::cerr << "windfist: " << message << "\n";
   return 2;
@@ -239,14 +266,22 @@ int Fail(const std::string& message) {
 class Session {
  public:
   Session(const Options& options, std::unique_ptr<Frontend> frontend,
-          std::vector<ScriptAction> script)
-      : options_(options), frontend_(std::move(frontend)), player_(std::move(script)) {
-    // A headless run with nothing to bound it would never end: it stops after one second.
+          std::vector<ScriptAction> script, std::unique_ptr<InputRecorder> recorder)
+      : options_(options),
+        frontend_(std::move(frontend)),
+        player_(std::move(script)),
+        recorder_(std::move(recorder)) {
+    // A headless run with nothing to bound it would never end: it stops after one second,
+    // or, with the bot, once the bot has played its levels.
     frameLimit_ = options_.frames;
     if (options_.stats) stats_.emplace();
+    if (options_.autoplay) autoplay_.emplace(AutoplayLevels(options_));
     if (!frontend_->realTime() && !options_.frames && !options_.seconds &&
-        options_.scriptFile.empty()) {
+        options_.scriptFile.empty() && !options_.autoplay) {
       frameLimit_ = kUnboundedHeadlessFrames;
+    }
+    if (recorder_) {
+      player_.onHost = [this](const ScriptAction& a) { recorder_->Host(a.text, a.method, a.arg); };
     }
     // A headless script that never quits ends a second after its last action.
     endsWithScript_ = !frontend_->realTime() && !options_.scriptFile.empty() && !options_.frames &&
@@ -260,6 +295,7 @@ class Session {
     eng::Input::BeginFrame();
     if (!frontend_->PumpEvents()) return false;
     if (!player_.Apply(eng::Time::unscaledTime())) return false;
+    if (autoplay_) autoplay_->Frame();
 
     float dt = kHeadlessFrame;
     if (frontend_->realTime()) {
@@ -280,6 +316,7 @@ class Session {
     }
 
     if (eng::Application::quitRequested()) return false;
+    if (autoplay_ && autoplay_->Done()) return false;
     if (endsWithScript_ && player_.Done(eng::Time::unscaledTime())) return false;
     if (frameLimit_ && eng::Time::frameCount() >= *frameLimit_) return false;
     if (options_.seconds && eng::Time::time() >= *options_.seconds - 1e-9) return false;
@@ -298,6 +335,8 @@ class Session {
 
   void Finish() {
     if (!options_.screenshotFile.empty()) frontend_->SaveScreenshot(options_.screenshotFile);
+    if (autoplay_) autoplay_->Finish();
+    if (recorder_) recorder_->Stop();
     eng::log::Event("quit");
     eng::World::Instance().Clear();
     eng::WebRequest::ShutDown();
@@ -310,6 +349,8 @@ class Session {
   Options options_;
   std::unique_ptr<Frontend> frontend_;
   ScriptPlayer player_;
+  std::unique_ptr<InputRecorder> recorder_;
+  std::optional<Autoplay> autoplay_;
   std::optional<long long> frameLimit_;
   bool endsWithScript_ = false;
   std::optional<FrameStats> stats_;
@@ -346,7 +387,19 @@ int Run(const Options& options) {
     return Fail(error);
   }
   if (!CheckStart(options, error)) return Fail(error);
-  if (options.seed) eng::Random::Seed(*options.seed);
+  // A recorded run needs a known seed to be played again: one is drawn when none is given.
+  std::optional<unsigned long long> seed = options.seed;
+  if (!seed && !options.recordFile.empty()) {
+    seed = static_cast<unsigned long long>(
+        std::chrono::system_clock::now().time_since_epoch().count());
+  }
+  if (seed) eng::Random::Seed(*seed);
+  std::unique_ptr<InputRecorder> recorder;
+  if (!options.recordFile.empty()) {
+    recorder = std::make_unique<InputRecorder>(options.recordFile, ReplayCommand(options, *seed));
+    if (!recorder->ok()) return Fail("cannot write the recording '" + options.recordFile + "'");
+    eng::log::NameReplay(options.recordFile);
+  }
   if (!options.dataDir.empty()) eng::files::SetPersistentDataPath(options.dataDir);
   ApplyAssetOptions(options);
 
@@ -370,7 +423,8 @@ int Run(const Options& options) {
   eng::Scenes::Install();
   StartGame(options);
 
-  auto session = std::make_shared<Session>(options, std::move(frontend), std::move(script));
+  auto session = std::make_shared<Session>(options, std::move(frontend), std::move(script),
+                                           std::move(recorder));
   RunFrames(
       session->realTime(), [session] { return session->Frame(); },
       [session] { session->Finish(); });

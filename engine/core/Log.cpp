@@ -13,6 +13,8 @@ namespace {
 
 std::unique_ptr<std::ofstream> gFile;
 std::ostream* gStream = nullptr;
+std::string gReplay;
+long long gFaults = 0;
 
 std::ostream& Out() {
   if (gStream) return *gStream;
@@ -52,12 +54,24 @@ void Event(std::string_view event, std::initializer_list<Field> fields) {
   std::ostringstream line;
   line << stamp << event;
   for (const auto& [key, value] : fields) line << ' ' << key << '=' << Quote(value);
+  if (event == "fault" || event == "error") {
+    ++gFaults;
+    if (!gReplay.empty()) line << " replay=" << Quote(gReplay);
+  }
   line << '\n';
   Out() << line.str() << std::flush;
 }
 
 void Error(std::string_view message) {
   Event("error", {{"what", std::string(message)}});
+}
+
+void NameReplay(std::string file) {
+  gReplay = std::move(file);
+}
+
+long long FaultCount() {
+  return gFaults;
 }
 
 bool OpenFile(const std::string& path) {

@@ -20,6 +20,12 @@ void Event(std::string_view event, std::initializer_list<Field> fields = {});
 // `error what="..."` so it lands next to the events that led to it.
 void Error(std::string_view message);
 
+// While a run records its input, every fault and error line ends with replay=FILE: the script
+// to attach to a bug report, which plays the run again up to that line. Empty: none.
+void NameReplay(std::string file);
+// How many fault and error lines were written since the start.
+long long FaultCount();
+
 // Where the log goes: standard error by default, or a file (`--log FILE`).
 bool OpenFile(const std::string& path);
 void UseStream(std::ostream* stream);  // nullptr: back to standard error

@@ -72,6 +72,7 @@ void Input::BeginFrame() {
 
 void Input::KeyEvent(Key key, bool down) {
   if (!Valid(key)) return;
+  if (observer_.key && down != held_[key]) observer_.key(key, down);
   if (down && !held_[key]) down_[key] = true;
   if (!down && held_[key]) up_[key] = true;
   held_[key] = down;
@@ -83,6 +84,7 @@ void Input::PointerEvent(PointerAction action, Vec2 position) {
 
 void Input::PointerEvent(int id, PointerAction action, Vec2 position) {
   if (id < 0 || id >= kMaxPointers) return;
+  if (observer_.pointer) observer_.pointer(id, action, position);
   Pointer& p = pointers_[id];
   p.position = position;
   if (action == PointerAction::Down) {

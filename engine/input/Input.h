@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -61,6 +62,15 @@ class Input {
   // event is ignored: every finger pointer is taken, or a move or lift of an unknown finger.
   static int FingerEvent(int64_t finger, PointerAction action, Vec2 normalisedPosition);
 
+  // Who hears every key that changes state and every pointer event, from whatever source (the
+  // platform, a script, the autoplay bot), as it is applied: a recorder of the run's input.
+  // Empty functions: nobody.
+  struct Observer {
+    std::function<void(Key key, bool down)> key;
+    std::function<void(int pointer, PointerAction action, Vec2 position)> pointer;
+  };
+  static void SetObserver(Observer observer) { observer_ = std::move(observer); }
+
   // A gamepad's left stick in -1 .. 1 (y up), added to the keyboard's axes.
   static void SetStick(Vec2 stick) { stick_ = stick; }
   static void Reset();
@@ -72,6 +82,7 @@ class Input {
   static inline std::array<bool, SDL_NUM_SCANCODES> down_{};
   static inline std::array<bool, SDL_NUM_SCANCODES> up_{};
   static inline Vec2 stick_{};
+  static inline Observer observer_;
 };
 
 }  // namespace eng

@@ -34,7 +34,12 @@ TEST(Options, ParsesEveryOption) {
                               "http://127.0.0.1:8765",
                               "--offline",
                               "--scramble-key",
-                              "K3y!x"});
+                              "K3y!x",
+                              "--autoplay",
+                              "--levels",
+                              "7",
+                              "--record",
+                              "r.txt"});
   EXPECT_TRUE(o.headless);
   EXPECT_TRUE(o.stats);
   EXPECT_TRUE(o.testKeys);
@@ -53,6 +58,9 @@ TEST(Options, ParsesEveryOption) {
   for (const char* server : {"https://downloads.example.org/windfist", "manifest"}) {
     EXPECT_EQ(app::ParseOptions({"--bundle-server", server}).bundleServer, server);
   }
+  EXPECT_TRUE(o.autoplay);
+  EXPECT_EQ(*o.autoplayLevels, 7);
+  EXPECT_EQ(o.recordFile, "r.txt");
 }
 
 TEST(Options, RejectsBadCommandLines) {
@@ -71,6 +79,9 @@ TEST(Options, RejectsBadCommandLines) {
       {"--scramble-key", "four"},
       {"--scramble-key", "sixsix"},
       {"--scramble-key", "sp ce"},
+      {"--levels", "3"},  // without --autoplay
+      {"--autoplay", "--levels", "0"},
+      {"--record", ""},
   };
   for (const auto& args : bad) {
     EXPECT_THROW(app::ParseOptions(args), app::OptionsError) << args.front();
