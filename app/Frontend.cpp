@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SdlPtr.h"
 #include "engine/core/Time.h"
+#include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 
@@ -26,44 +27,34 @@ constexpr int kWindowHeight = 720;
 constexpr int kHeadlessWidth = 1280;
 constexpr int kHeadlessHeight = 720;
 constexpr int kHeadlessDrawEvery = 30;
-// Stick travel below this share of the range reads as centred (worn sticks rest off centre).
-constexpr float kStickDeadZone = 0.25f;
-
-// A gamepad's buttons as the keyboard keys the game reads; engine/input/GAMEPAD.md lists them.
-struct ButtonKey {
-  SDL_GameControllerButton button;
-  SDL_Scancode key;
+// SDL's controller buttons as the engine's pad buttons.
+struct PadButton {
+  SDL_GameControllerButton sdl;
+  eng::Gamepads::Button button;
 };
-constexpr std::array<ButtonKey, 10> kButtonKeys{{
-    {SDL_CONTROLLER_BUTTON_A, SDL_SCANCODE_J},              // attack; turns a dialogue page
-    {SDL_CONTROLLER_BUTTON_B, SDL_SCANCODE_H},              // dodge
-    {SDL_CONTROLLER_BUTTON_X, SDL_SCANCODE_U},              // skill 1
-    {SDL_CONTROLLER_BUTTON_Y, SDL_SCANCODE_I},              // skill 2
-    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_SCANCODE_O},  // skill 3
-    {SDL_CONTROLLER_BUTTON_START, SDL_SCANCODE_ESCAPE},     // back / pause
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_SCANCODE_LEFT},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_SCANCODE_RIGHT},
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_SCANCODE_UP},
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_SCANCODE_DOWN},
+constexpr std::array<PadButton, 14> kPadButtons{{
+    {SDL_CONTROLLER_BUTTON_A, eng::Gamepads::Button::A},
+    {SDL_CONTROLLER_BUTTON_B, eng::Gamepads::Button::B},
+    {SDL_CONTROLLER_BUTTON_X, eng::Gamepads::Button::X},
+    {SDL_CONTROLLER_BUTTON_Y, eng::Gamepads::Button::Y},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, eng::Gamepads::Button::LeftShoulder},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, eng::Gamepads::Button::RightShoulder},
+    {SDL_CONTROLLER_BUTTON_BACK, eng::Gamepads::Button::Back},
+    {SDL_CONTROLLER_BUTTON_START, eng::Gamepads::Button::Start},
+    {SDL_CONTROLLER_BUTTON_LEFTSTICK, eng::Gamepads::Button::LeftStick},
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, eng::Gamepads::Button::RightStick},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, eng::Gamepads::Button::DpadUp},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, eng::Gamepads::Button::DpadDown},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, eng::Gamepads::Button::DpadLeft},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, eng::Gamepads::Button::DpadRight},
 }};
 
-SDL_Scancode KeyOfButton(Uint8 button) {
-  for (const ButtonKey& b : kButtonKeys) {
-    if (b.button == button) return b.key;
-  }
-  return SDL_SCANCODE_UNKNOWN;
+float AxisValue(Sint16 raw) {
+  return std::clamp(raw / 32767.0f, -1.0f, 1.0f);
 }
 
-float StickValue(Sint16 raw) {
-  float v = std::clamp(raw / 32767.0f, -1.0f, 1.0f);
-  if (std::fabs(v) < kStickDeadZone) return 0;
-  // Rescale past the dead zone so a small push still starts from zero.
-  float sign = v < 0 ? -1.0f : 1.0f;
-  return sign * (std::fabs(v) - kStickDeadZone) / (1 - kStickDeadZone);
-}
-
-// Plugged-in game controllers (hot plug): the left stick drives the engine's stick, the
-// buttons press keyboard keys.
+// Plugged-in game controllers (hot plug), opened as they appear and closed when pulled out;
+// what they do is the engine's (eng::Gamepads: bindings, the stick, the device last used).
 class Gamepads {
  public:
   // Whether the event was a gamepad's.
@@ -80,7 +71,7 @@ class Gamepads {
         return true;
       case SDL_CONTROLLERBUTTONDOWN:
       case SDL_CONTROLLERBUTTONUP:
-        Button(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
+        Button(e.cbutton, e.type == SDL_CONTROLLERBUTTONDOWN);
         return true;
       default:
         return false;
@@ -98,38 +89,41 @@ class Gamepads {
     if (pads_.count(id)) return;  // already open (plugged in before start and announced again)
     const char* name = SDL_GameControllerName(pad.get());
     pads_[id] = std::move(pad);
-    eng::log::Event("gamepad.added", {{"name", name ? name : "unknown"}});
+    eng::Gamepads::Added(id, name ? name : "");
   }
 
   void Close(SDL_JoystickID id) {
     auto it = pads_.find(id);
     if (it == pads_.end()) return;
+    eng::Gamepads::Removed(id);
     pads_.erase(it);
-    // Nothing stays held by a pad that is gone.
-    stick_ = {};
-    eng::Input::SetStick(stick_);
-    for (const ButtonKey& b : kButtonKeys) {
-      if (held_[b.key]) Button(b.button, false);
+  }
+
+  static void Axis(const SDL_ControllerAxisEvent& a) {
+    const float value = AxisValue(a.value);
+    switch (a.axis) {
+      case SDL_CONTROLLER_AXIS_LEFTX:
+        eng::Gamepads::LeftStickX(a.which, value);
+        break;
+      case SDL_CONTROLLER_AXIS_LEFTY:
+        eng::Gamepads::LeftStickY(a.which, value);
+        break;
+      case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+      case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+        eng::Gamepads::Trigger(a.which, a.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT, value);
+        break;
+      default:
+        break;
     }
-    eng::log::Event("gamepad.removed");
   }
 
-  void Axis(const SDL_ControllerAxisEvent& a) {
-    if (a.axis == SDL_CONTROLLER_AXIS_LEFTX) stick_.x = StickValue(a.value);
-    if (a.axis == SDL_CONTROLLER_AXIS_LEFTY) stick_.y = -StickValue(a.value);  // SDL's y is down
-    eng::Input::SetStick(stick_);
-  }
-
-  void Button(Uint8 button, bool down) {
-    SDL_Scancode key = KeyOfButton(button);
-    if (key == SDL_SCANCODE_UNKNOWN || held_[key] == down) return;
-    held_[key] = down;
-    eng::Input::KeyEvent(key, down);
+  static void Button(const SDL_ControllerButtonEvent& b, bool down) {
+    for (const PadButton& known : kPadButtons) {
+      if (known.sdl == b.button) eng::Gamepads::ButtonEvent(b.which, known.button, down);
+    }
   }
 
   std::map<SDL_JoystickID, eng::SdlPtr<SDL_GameController>> pads_;
-  std::array<bool, SDL_NUM_SCANCODES> held_{};
-  eng::Vec2 stick_;
 };
 
 // The mouse stands in for a touch (pointer 0): the left button is the finger. Positions are mapped
@@ -257,9 +251,9 @@ class WindowFrontend : public Frontend {
 // the frame it is taken in if that one was skipped, so screenshots are exact.
 class HeadlessFrontend : public Frontend {
  public:
-  HeadlessFrontend() {
+  HeadlessFrontend(int width, int height) {
     std::string why;
-    renderer_ = eng::Renderer::Headless(kHeadlessWidth, kHeadlessHeight, why);
+    renderer_ = eng::Renderer::Headless(width, height, why);
     if (!renderer_) eng::log::Error("no off-screen renderer (" + why + "); nothing is drawn");
   }
 
@@ -289,7 +283,7 @@ class HeadlessFrontend : public Frontend {
 
 }  // namespace
 
-std::unique_ptr<Frontend> MakeWindowFrontend(std::string& error) {
+std::unique_ptr<Frontend> MakeWindowFrontend(std::string& error, int width, int height) {
   // Phones hold the game sideways; desktops ignore the hint.
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
   // Touches come as finger events, one pointer each; no mouse is made up from them.
@@ -298,9 +292,9 @@ std::unique_ptr<Frontend> MakeWindowFrontend(std::string& error) {
     error = SDL_GetError();
     return nullptr;
   }
-  eng::SdlPtr<SDL_Window> window(
-      SDL_CreateWindow("Windfist", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
-                       kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  eng::SdlPtr<SDL_Window> window(SDL_CreateWindow(
+      "Windfist", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width > 0 ? width : kWindowWidth,
+      height > 0 ? height : kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window) {
     error = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
@@ -316,8 +310,9 @@ std::unique_ptr<Frontend> MakeWindowFrontend(std::string& error) {
   return std::make_unique<WindowFrontend>(std::move(window), std::move(renderer));
 }
 
-std::unique_ptr<Frontend> MakeHeadlessFrontend() {
-  return std::make_unique<HeadlessFrontend>();
+std::unique_ptr<Frontend> MakeHeadlessFrontend(int width, int height) {
+  return std::make_unique<HeadlessFrontend>(width > 0 ? width : kHeadlessWidth,
+                                            height > 0 ? height : kHeadlessHeight);
 }
 
 }  // namespace app

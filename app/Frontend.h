@@ -21,8 +21,10 @@ class Frontend {
   virtual bool realTime() const = 0;
 };
 
-// nullptr (with the reason in error) when no window can be opened.
-std::unique_ptr<Frontend> MakeWindowFrontend(std::string& error);
-std::unique_ptr<Frontend> MakeHeadlessFrontend();
+// A window of that size (1280 x 720 when zero); nullptr (with the reason in error) when none
+// can be opened.
+std::unique_ptr<Frontend> MakeWindowFrontend(std::string& error, int width = 0, int height = 0);
+// Frames of that size (1280 x 720 when zero).
+std::unique_ptr<Frontend> MakeHeadlessFrontend(int width = 0, int height = 0);
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "engine/core/Fault.h"
 #include "engine/core/Scenes.h"
+#include "game/common/GameFeel.h"
 #include "game/common/GameLayers.h"
 #include "game/common/GameSetting.h"
 #include "game/data/XmlManager.h"
@@ -51,6 +52,7 @@ void StartGame(const Options& options) {
   wf::StartScene::sceneIsTest = options.testMode;
   wf::GameSetting::isTest = options.testMode;
   wf::GameSetting::testKeys = options.testKeys;
+  wf::GameFeel::logEffects = options.logEffects;
   if (!options.scene.empty()) {
     eng::Scenes::Load(eng::Scenes::IdOf(options.scene));
   } else if (options.level) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 
 namespace app {
@@ -30,6 +31,17 @@ eng::Vec2 ParsePoint(const std::string& rest, int line) {
     throw ScriptError{line, "a pointer action needs X and Y"};
   }
   if (x < 0 || x > 1 || y < 0 || y > 1) throw ScriptError{line, "pointer X and Y must be in 0..1"};
+  return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+eng::Vec2 ParseStick(const std::string& rest, int line) {
+  std::istringstream in(rest);
+  std::string xs, ys, extra;
+  double x = 0, y = 0;
+  if (!(in >> xs >> ys) || (in >> extra) || !ParseDouble(xs, x) || !ParseDouble(ys, y) || x < -1 ||
+      x > 1 || y < -1 || y > 1) {
+    throw ScriptError{line, "pad-stick needs X and Y in -1..1"};
+  }
   return {static_cast<float>(x), static_cast<float>(y)};
 }
 
@@ -101,6 +113,23 @@ ScriptAction ParseLine(const std::string& content, int line) {
              : action == "press" ? ScriptAction::Kind::Press
                                  : ScriptAction::Kind::Release;
     a.text = rest;
+  } else if (action == "pad-add") {
+    if (rest.empty()) throw ScriptError{line, "pad-add needs the pad's name"};
+    a.kind = ScriptAction::Kind::PadAdd;
+    a.text = rest;
+  } else if (action == "pad-remove") {
+    if (!rest.empty()) throw ScriptError{line, "pad-remove takes no argument"};
+    a.kind = ScriptAction::Kind::PadRemove;
+  } else if (action == "pad-down" || action == "pad-up" || action == "pad") {
+    std::optional<eng::Gamepads::Button> button = eng::Gamepads::ButtonFromName(rest);
+    if (!button) throw ScriptError{line, "unknown pad button '" + rest + "'"};
+    a.kind = action == "pad-down" ? ScriptAction::Kind::PadDown
+             : action == "pad-up" ? ScriptAction::Kind::PadUp
+                                  : ScriptAction::Kind::PadTap;
+    a.button = *button;
+  } else if (action == "pad-stick") {
+    a.kind = ScriptAction::Kind::PadStick;
+    a.point = ParseStick(rest, line);
   } else if (action == "screenshot") {
     if (rest.empty()) throw ScriptError{line, "screenshot needs a file"};
     a.kind = ScriptAction::Kind::Screenshot;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
 
 namespace app {
@@ -17,6 +18,11 @@ namespace app {
 //   tap PATH | press PATH | release PATH      pointer 0 down and up (a frame later), only down
 //                                             or only up, at the centre of the UI object at
 //                                             that slash path ("Canvas/UI/btn_attack")
+//   pad-add NAME | pad-remove                 plug in a gamepad of that name, pull it out
+//   pad-down BUTTON | pad-up BUTTON | pad BUTTON   its button (A, B, X, Y, LB, RB, LT, RT,
+//                                             Back, Start, LS, RS, Up, Down, Left, Right)
+//                                             down, up, or down and up a frame later
+//   pad-stick X Y                             its left stick, X and Y in -1 .. 1 (y up)
 //   screenshot FILE
 //   host OBJECT METHOD ARG                    a host callback, delivered as the host would
 //   quit
@@ -34,6 +40,12 @@ struct ScriptAction {
     Tap,
     Press,
     Release,
+    PadAdd,
+    PadRemove,
+    PadDown,
+    PadUp,
+    PadTap,
+    PadStick,
     Screenshot,
     Host,
     Quit
@@ -42,8 +54,9 @@ struct ScriptAction {
   Kind kind = Kind::Quit;
   eng::Input::Key key = SDL_SCANCODE_UNKNOWN;
   eng::Vec2 point;
-  int pointer = eng::Input::kMousePointer;  // pointer and touch actions
-  std::string text;    // screenshot file, UI object path, or the host callback's object
+  int pointer = eng::Input::kMousePointer;                  // pointer and touch actions
+  eng::Gamepads::Button button = eng::Gamepads::Button::A;  // pad button actions
+  std::string text;    // screenshot file, UI object path, pad name, or the host callback's object
   std::string method;  // host callback
   std::string arg;     // host callback
   int line = 0;

@@ -9,6 +9,9 @@
 namespace app {
 namespace {
 
+constexpr int kSmallestSide = 180;
+constexpr int kLargestSide = 8192;
+
 template <class T>
 T ParseNumber(const std::string& option, const std::string& text) {
   T value{};
@@ -52,6 +55,21 @@ std::string ParseScrambleKey(const std::string& option, const std::string& text)
   return text;
 }
 
+// "1024x768": each side within what a window or a frame can be.
+FrameSize ParseSize(const std::string& option, const std::string& text) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos)
+    throw OptionsError{option + " needs WIDTHxHEIGHT, got '" + text + "'"};
+  FrameSize size{ParseNumber<int>(option, text.substr(0, x)),
+                 ParseNumber<int>(option, text.substr(x + 1))};
+  if (size.width < kSmallestSide || size.height < kSmallestSide || size.width > kLargestSide ||
+      size.height > kLargestSide) {
+    throw OptionsError{option + " needs sides of " + std::to_string(kSmallestSide) + " to " +
+                       std::to_string(kLargestSide) + " pixels, got '" + text + "'"};
+  }
+  return size;
+}
+
 }  // namespace
 
 std::string HelpText() {
@@ -87,7 +105,10 @@ std::string HelpText() {
          "                       every level once)\n"
          "  --levels N           with --autoplay: the levels the bot plays in a row\n"
          "  --record FILE        write the run's input as a script that replays it "
-         "(--script)\n";
+         "(--script)\n"
+         "  --log-effects        log each screen shake, flash, zoom punch, slow motion and\n"
+         "                       hit-stop as it happens (effect kind=...)\n"
+         "  --size WxH           the window's size, or the headless frame's (default 1280x720)\n";
 }
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -148,6 +169,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
       if (*o.autoplayLevels < 1) throw OptionsError{"--levels needs a count of 1 or more"};
     } else if (arg == "--record") {
       o.recordFile = nonEmpty();
+    } else if (arg == "--log-effects") {
+      o.logEffects = true;
+    } else if (arg == "--size") {
+      o.size = ParseSize(arg, value());
     } else {
       throw OptionsError{"unknown option '" + arg + "' (see --help)"};
     }

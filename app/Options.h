@@ -6,6 +6,11 @@
 
 namespace app {
 
+struct FrameSize {
+  int width = 0;
+  int height = 0;
+};
+
 // The command line of the windfist program.
 struct Options {
   bool help = false;
@@ -32,6 +37,10 @@ struct Options {
   bool autoplay = false;
   std::optional<int> autoplayLevels;
   std::string recordFile;
+  // Log every game-feel effect as it happens (`effect kind=...`).
+  bool logEffects = false;
+  // The window's size, or the headless frame's, in pixels (default 1280 x 720).
+  std::optional<FrameSize> size;
 };
 
 // Thrown for a bad command line; its text is the one-line error to print.

@@ -32,6 +32,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/files/Files.h"
+#include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiPath.h"
@@ -46,6 +47,7 @@ namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 constexpr double kHeadlessRequestWait = 60;  // longer than any request's own timeouts
 constexpr long long kUnboundedHeadlessFrames = 60;
+constexpr int kScriptPadIds = 1000;
 
 constexpr std::size_t kLongestScript = 16u << 20;  // 16 MB
 // A headless script without quit ends this long (unscaled) after its last action.
@@ -139,6 +141,8 @@ class ScriptPlayer {
     releaseNextFrame_.clear();
     if (liftNextFrame_) eng::Input::PointerEvent(eng::Input::PointerAction::Up, *liftNextFrame_);
     liftNextFrame_.reset();
+    for (auto button : padUpNextFrame_) eng::Gamepads::ButtonEvent(padId_, button, false);
+    padUpNextFrame_.clear();
     while (next_ < actions_.size() && actions_[next_].at <= now + 1e-9) {
       const ScriptAction& a = actions_[next_++];
       if (!ApplyOne(a)) return false;
@@ -198,6 +202,27 @@ class ScriptPlayer {
         eng::Input::PointerEvent(eng::Input::PointerAction::Up,
                                  UiCentre(a, "release").value_or(eng::Input::PointerPosition()));
         break;
+      case K::PadAdd:
+        // Each scripted pad has an id of its own; the pad actions go to the newest.
+        eng::Gamepads::Added(++padId_, a.text);
+        break;
+      case K::PadRemove:
+        eng::Gamepads::Removed(padId_);
+        break;
+      case K::PadDown:
+        eng::Gamepads::ButtonEvent(padId_, a.button, true);
+        break;
+      case K::PadUp:
+        eng::Gamepads::ButtonEvent(padId_, a.button, false);
+        break;
+      case K::PadTap:
+        eng::Gamepads::ButtonEvent(padId_, a.button, true);
+        padUpNextFrame_.push_back(a.button);
+        break;
+      case K::PadStick:
+        eng::Gamepads::LeftStickX(padId_, a.point.x);
+        eng::Gamepads::LeftStickY(padId_, -a.point.y);  // the platform's y is down
+        break;
       case K::Screenshot:
         screenshots_.push_back(a.text);
         break;
@@ -229,6 +254,9 @@ class ScriptPlayer {
   size_t next_ = 0;
   std::vector<eng::Input::Key> releaseNextFrame_;
   std::optional<eng::Vec2> liftNextFrame_;  // a tap's pointer lifts a frame after it went down
+  // Scripted pads take ids far from the platform's.
+  int padId_ = kScriptPadIds;
+  std::vector<eng::Gamepads::Button> padUpNextFrame_;
   std::vector<std::string> screenshots_;
 };
 
@@ -404,18 +432,19 @@ int Run(const Options& options) {
   ApplyAssetOptions(options);
 
   std::unique_ptr<Frontend> frontend;
+  const FrameSize size = options.size.value_or(FrameSize{});
   if (!options.headless && !DisplayAvailable()) {
     return Fail("no display: run with --headless to play without a window");
   }
   if (!options.headless) {
     std::string why;
-    frontend = MakeWindowFrontend(why);
+    frontend = MakeWindowFrontend(why, size.width, size.height);
     if (!frontend)
       return Fail("no display (" + why + "): run with --headless to play without a window");
   }
   if (!frontend) {
     eng::Audio::UseSilentBackend();
-    frontend = MakeHeadlessFrontend();
+    frontend = MakeHeadlessFrontend(size.width, size.height);
   } else {
     eng::Audio::OpenInBackground();
   }

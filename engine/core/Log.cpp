@@ -47,7 +47,10 @@ std::string Quote(std::string_view value) {
   return out;
 }
 
-void Event(std::string_view event, std::initializer_list<Field> fields) {
+namespace {
+
+template <class Fields>
+void Write(std::string_view event, const Fields& fields) {
   char stamp[64];
   std::snprintf(stamp, sizeof stamp, "t=%.3f f=%lld ", Time::time(),
                 static_cast<long long>(Time::frameCount()));
@@ -60,6 +63,16 @@ void Event(std::string_view event, std::initializer_list<Field> fields) {
   }
   line << '\n';
   Out() << line.str() << std::flush;
+}
+
+}  // namespace
+
+void Event(std::string_view event, std::initializer_list<Field> fields) {
+  Write(event, fields);
+}
+
+void Event(std::string_view event, const std::vector<Field>& fields) {
+  Write(event, fields);
 }
 
 void Error(std::string_view message) {

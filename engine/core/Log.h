@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace eng::log {
 
@@ -15,6 +16,8 @@ using Field = std::pair<std::string_view, std::string>;
 // A value with a space, a quote or an equals sign is written in double quotes with inner quotes
 // and backslashes escaped. The format is stable: tests and tools read it.
 void Event(std::string_view event, std::initializer_list<Field> fields = {});
+// The same with fields gathered at run time.
+void Event(std::string_view event, const std::vector<Field>& fields);
 
 // A content or programming error a maintainer should see: written to the event log as
 // `error what="..."` so it lands next to the events that led to it.

@@ -20,6 +20,12 @@ std::map<int, SceneEntry>& Registry() {
   return registry;
 }
 
+// Builders that add to a scene after its own, by scene id, in the order they were added.
+std::map<int, std::vector<Scenes::Builder>>& Extensions() {
+  static std::map<int, std::vector<Scenes::Builder>> extensions;
+  return extensions;
+}
+
 // How much of a background load is prepared each frame: a load takes a handful of frames, so a
 // loading bar has something to show.
 constexpr float kProgressPerFrame = 0.15f;
@@ -29,6 +35,11 @@ constexpr float kHeldProgress = 0.9f;
 
 bool Scenes::Register(int id, const std::string& name, Builder builder) {
   Registry()[id] = {name, std::move(builder)};
+  return true;
+}
+
+bool Scenes::Extend(int id, Builder more) {
+  Extensions()[id].push_back(std::move(more));
   return true;
 }
 
@@ -100,6 +111,9 @@ void Scenes::Activate(int id) {
   log::Event("scene.load", {{"id", std::to_string(id)}, {"name", it->second.name}});
   Builder builder = it->second.builder;
   builder();
+  auto more = Extensions().find(id);
+  if (more == Extensions().end()) return;
+  for (const Builder& extension : more->second) extension();
 }
 
 }  // namespace eng

@@ -24,6 +24,10 @@ class Scenes {
   using Builder = std::function<void()>;
 
   static bool Register(int id, const std::string& name, Builder builder);
+  // A builder that adds to the scene of that id after its own builder ran, so a subsystem can
+  // put its part into a scene that another one builds (registered from static initialisers too,
+  // before or after the scene itself).
+  static bool Extend(int id, Builder more);
   static bool Exists(int id);
   // The id of a scene by its name or its number as text; -1 when there is none.
   static int IdOf(const std::string& nameOrId);

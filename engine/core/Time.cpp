@@ -8,8 +8,16 @@ void Time::BeginFrame(float realSeconds) {
   inFrame_ = true;
   unscaledDeltaTime_ = std::clamp(realSeconds, 0.0f, kMaximumDeltaTime);
   deltaTime_ = unscaledDeltaTime_ * timeScale_;
+  if (heldFrames_ > 0) {
+    --heldFrames_;
+    deltaTime_ = 0;
+  }
   unscaledTime_ += unscaledDeltaTime_;
   time_ += deltaTime_;
+}
+
+void Time::HoldFrames(int frames) {
+  heldFrames_ = std::max(heldFrames_, frames);
 }
 
 void Time::Reset() {
@@ -21,6 +29,7 @@ void Time::Reset() {
   timeScale_ = 1;
   inFixedStep_ = false;
   inFrame_ = false;
+  heldFrames_ = 0;
 }
 
 }  // namespace eng

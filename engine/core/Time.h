@@ -24,6 +24,11 @@ class Time {
   static bool inFixedStep() { return inFixedStep_; }
   // Whether a frame is running now (false between frames: in tests and at start-up).
   static bool inFrame() { return inFrame_; }
+  // The next `frames` frames advance no game time at all (a hit-stop): scaled time, physics
+  // steps, timers and tweens on game time stand still while unscaled time and input go on. A
+  // hold asked for while one runs lasts to the later of the two ends.
+  static void HoldFrames(int frames);
+  static int heldFrames() { return heldFrames_; }
 
   // Driven by the world's frame loop.
   static void BeginFrame(float realSeconds);
@@ -43,6 +48,7 @@ class Time {
   static inline float timeScale_ = 1;
   static inline bool inFixedStep_ = false;
   static inline bool inFrame_ = false;
+  static inline int heldFrames_ = 0;
 };
 
 }  // namespace eng

@@ -70,9 +70,10 @@ void Input::BeginFrame() {
   }
 }
 
-void Input::KeyEvent(Key key, bool down) {
+void Input::KeyEvent(Key key, bool down, Device from) {
   if (!Valid(key)) return;
   if (observer_.key && down != held_[key]) observer_.key(key, down);
+  if (down) lastDevice_ = from;
   if (down && !held_[key]) down_[key] = true;
   if (!down && held_[key]) up_[key] = true;
   held_[key] = down;
@@ -90,6 +91,7 @@ void Input::PointerEvent(int id, PointerAction action, Vec2 position) {
   if (action == PointerAction::Down) {
     p.held = true;
     p.down = true;
+    lastDevice_ = Device::Touch;
   } else if (action == PointerAction::Up) {
     p.held = false;
     p.up = true;
@@ -131,6 +133,7 @@ void Input::Reset() {
   pointers_.fill({});
   fingers_.fill({});
   stick_ = {};
+  lastDevice_ = Device::Touch;
 }
 
 }  // namespace eng

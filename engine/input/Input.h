@@ -21,6 +21,9 @@ namespace eng {
 class Input {
  public:
   using Key = SDL_Scancode;
+  // What the player pressed last: a finger or the mouse (touch), the keyboard, or a gamepad.
+  // The HUD shows the prompts of that device. A run starts on touch.
+  enum class Device { Touch, Keyboard, Pad };
 
   static bool GetKey(Key key);      // held
   static bool GetKeyDown(Key key);  // pressed this frame
@@ -51,7 +54,8 @@ class Input {
   static Vec2 PointerPosition() { return GetPointer(kMousePointer).position; }
 
   static void BeginFrame();
-  static void KeyEvent(Key key, bool down);
+  // A key from the keyboard, or pressed on its behalf by another device (a pad's button).
+  static void KeyEvent(Key key, bool down, Device from = Device::Keyboard);
   enum class PointerAction { Down, Move, Up };
   // An event of one pointer by id (ignored out of range); the first form is pointer 0's.
   static void PointerEvent(PointerAction action, Vec2 normalisedPosition);
@@ -73,6 +77,9 @@ class Input {
 
   // A gamepad's left stick in -1 .. 1 (y up), added to the keyboard's axes.
   static void SetStick(Vec2 stick) { stick_ = stick; }
+  static Device LastDevice() { return lastDevice_; }
+  // A press of that device (a key down, a pointer down, a pad's button or stick push).
+  static void NoteDevice(Device device) { lastDevice_ = device; }
   static void Reset();
 
  private:
@@ -83,6 +90,7 @@ class Input {
   static inline std::array<bool, SDL_NUM_SCANCODES> up_{};
   static inline Vec2 stick_{};
   static inline Observer observer_;
+  static inline Device lastDevice_ = Device::Touch;
 };
 
 }  // namespace eng

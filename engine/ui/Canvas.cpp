@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -54,14 +55,24 @@ std::vector<Canvas*> Canvas::RootCanvases() {
 }
 
 void Canvas::CollectGraphics(const Transform& root, std::vector<Graphic*>& out) {
+  Collect(root, out, 1);
+}
+
+void Canvas::Collect(const Transform& root, std::vector<Graphic*>& out, float alpha) {
   const GameObject& object = root.gameObject();
   if (!object.activeSelf() || object.destroyRequested()) return;
   Vec3 scale = root.localScale();
   if (scale.x == 0 || scale.y == 0) return;
-  for (Graphic* g : object.GetComponents<Graphic>()) {
-    if (g->isActiveAndEnabled()) out.push_back(g);
+  if (const CanvasGroup* group = object.GetComponent<CanvasGroup>();
+      group && group->isActiveAndEnabled()) {
+    alpha *= group->alpha();
   }
-  for (const Transform* child : root.children()) CollectGraphics(*child, out);
+  for (Graphic* g : object.GetComponents<Graphic>()) {
+    if (!g->isActiveAndEnabled()) continue;
+    g->setGroupAlpha(alpha);
+    out.push_back(g);
+  }
+  for (const Transform* child : root.children()) Collect(*child, out, alpha);
 }
 
 void Canvas::Draw(Renderer& renderer) {

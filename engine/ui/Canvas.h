@@ -31,7 +31,8 @@ class Canvas : public Component {
   // Enabled root canvases on active objects, in drawing order (back to front).
   static std::vector<Canvas*> RootCanvases();
   // The graphics of a UI tree in drawing order: enabled graphics of active objects, parents
-  // before children, skipping subtrees scaled to zero.
+  // before children, skipping subtrees scaled to zero. Each graphic takes the alpha of the
+  // canvas groups above it.
   static void CollectGraphics(const Transform& root, std::vector<Graphic*>& out);
 
   void Awake() override;
@@ -39,6 +40,8 @@ class Canvas : public Component {
   void Draw(Renderer& renderer);
 
  private:
+  static void Collect(const Transform& root, std::vector<Graphic*>& out, float alpha);
+
   static inline std::vector<std::weak_ptr<Canvas>> canvases_;  // in order of first enabling
   int sortingOrder_ = 0;
   bool listed_ = false;

@@ -12,7 +12,8 @@
 namespace eng {
 
 Color Graphic::DrawColor() const {
-  return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a};
+  return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b,
+          color_.a * tint_.a * groupAlpha_};
 }
 
 RectTransform& Graphic::rectTransform() const {

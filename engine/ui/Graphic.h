@@ -22,8 +22,10 @@ class Graphic : public Component, public ColorTarget, public RaycastFilter {
   void SetColor(Color color) override { color_ = color; }
   Color tint() const { return tint_; }
   void SetTint(Color tint) { tint_ = tint; }
-  // Colour times tint: what is drawn.
+  // Colour times tint, its alpha times the canvas groups' above it: what is drawn.
   Color DrawColor() const;
+  // Set by the canvas as it collects the graphics to draw (CanvasGroup).
+  void setGroupAlpha(float alpha) { groupAlpha_ = alpha; }
 
   // Whether the pointer can hit this graphic.
   bool raycastTarget() const { return raycastTarget_; }
@@ -69,6 +71,7 @@ class Graphic : public Component, public ColorTarget, public RaycastFilter {
  private:
   Color color_ = Color::White();
   Color tint_ = Color::White();
+  float groupAlpha_ = 1;
   bool raycastTarget_ = true;
 };
 

@@ -12,6 +12,7 @@
 #include "game/actors/ActorRegistry.h"
 #include "game/actors/AnimaParams.h"
 #include "game/actors/MyShadow.h"
+#include "game/common/GameFeel.h"
 #include "game/common/GameSetting.h"
 
 namespace wf {
@@ -235,6 +236,7 @@ void Actor::TakeDamage(eng::GameObject& attacker, int val) {
   bool big = false;
   bool landed = ApplyDamage(attacker, val, big);
   LogHit(attacker, val, big, landed);
+  if (landed) GameFeel::LandedBlow();
 }
 
 bool Actor::ApplyDamage(eng::GameObject& attacker, int val, bool& big) {
@@ -263,7 +265,9 @@ void Actor::LogHit(const eng::GameObject& attacker, int val, bool big, bool land
 }
 
 void Actor::TakeBigDamage(eng::GameObject& attacker, int val) {
-  LogHit(attacker, val, true, ApplyBigDamage(attacker, val));
+  const bool landed = ApplyBigDamage(attacker, val);
+  LogHit(attacker, val, true, landed);
+  if (landed) GameFeel::LandedBlow();
 }
 
 bool Actor::ApplyBigDamage(eng::GameObject& attacker, int val) {

@@ -1,6 +1,9 @@
 #include "game/common/GameSetting.h"
 
 #include "engine/core/Scenes.h"
+#include "game/common/Difficulty.h"
+#include "game/common/GameFeel.h"
+#include "game/common/PlayerOptions.h"
 
 namespace wf {
 
@@ -20,6 +23,10 @@ void GameSetting::Reset() {
   UpPosY = -0.5f;
   BottomPosY = -2.0f;
   joystickDynamic = false;
+  // The player's own settings live for the process too.
+  PlayerOptions::Reset();
+  Difficulty::Reset();
+  GameFeel::logEffects = false;
 }
 
 }  // namespace wf

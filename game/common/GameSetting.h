@@ -37,7 +37,7 @@ class GameSetting {
 
   // Opens the loading scene, which then opens `level`.
   static void LoadSceneOnLoading(int level);
-  // Back to the values of a fresh process (tests and tools).
+  // Back to the values of a fresh process, the player's settings included (tests and tools).
   static void Reset();
 };
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/common/Difficulty.h"
+#include "game/common/PlayerOptions.h"
 #include "game/data/XmlManager.h"
 
 namespace wf {
@@ -22,6 +24,9 @@ void MyConfig::Init() {
     isCourse = IsOn(row, "Course");
     isJoyStatic = IsOn(row, "JoyStick");
   }
+  // The player's own settings share the document; the level is set up at their difficulty.
+  PlayerOptions::Load();
+  Difficulty::BeginLevel();
 }
 
 void MyConfig::SetCourse(bool val) {

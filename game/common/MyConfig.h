@@ -6,7 +6,7 @@
 namespace wf {
 
 // The settings kept in the "config" document: whether the tutorial is pending and whether the
-// joystick stays in place.
+// joystick stays in place. The player's own settings (PlayerOptions) are read with them.
 class MyConfig : public eng::Component {
  public:
   static constexpr const char* kDocument = "config";

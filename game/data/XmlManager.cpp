@@ -215,6 +215,12 @@ void XmlManager::SetXml(const std::string& name, const std::string& nodePath,
   Save(*doc, name, path);
 }
 
+void XmlManager::EditXml(const std::string& name, const std::function<void(pugi::xml_node)>& edit) {
+  const std::shared_ptr<pugi::xml_document> doc = GetXml(name, "/*", false).Document();
+  edit(doc->document_element());
+  Save(*doc, name, PersistentPath(name));
+}
+
 int XmlManager::AddMissingRows(const std::string& name, const std::string& nodePath,
                                const std::string& idName) {
   XmlNodeList saved = GetXml(name, nodePath, false);

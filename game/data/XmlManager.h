@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,10 @@ class XmlManager {
   // Sets `keyName` = `keyValue` on every element under `nodePath`, then saves.
   static void SetXml(const std::string& name, const std::string& nodePath,
                      const std::string& keyName, const std::string& keyValue);
+  // Lets `edit` change the persistent copy's root element as it likes (rows with children, rows
+  // added or taken out), then saves the whole document. Seeds the persistent copy when it is
+  // missing; a throw from `edit` saves nothing.
+  static void EditXml(const std::string& name, const std::function<void(pugi::xml_node)>& edit);
 
  private:
   // The text a seeded persistent copy holds: the document serialised with indentation, less

@@ -8,6 +8,7 @@
 #include "engine/core/Prefabs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "game/common/Difficulty.h"
 #include "game/common/GameSetting.h"
 #include "game/data/XmlManager.h"
 #include "game/data/XmlValue.h"
@@ -48,8 +49,9 @@ EnemyManager::DataList EnemyManager::GetSpawnDataList() const {
   for (const pugi::xml_node& row : XmlManager::GetXml(kDocument, rows, false)) {
     auto data = std::make_shared<ACTEnemyData>();
     data->enemyId = XmlValue::Int(row, "enemyId");
-    data->hp = XmlValue::Int(row, "hp");
-    data->atk = XmlValue::Int(row, "atk");
+    // At the difficulty played (Normal: as written).
+    data->hp = Difficulty::EnemyHealth(XmlValue::Int(row, "hp"));
+    data->atk = Difficulty::EnemyDamage(XmlValue::Int(row, "atk"));
     data->thinkTime = XmlValue::Float(row, "thinkTime");
     data->addMoney = XmlValue::Int(row, "addMoney");
     data->atkRate = XmlValue::Float(row, "atkRate");

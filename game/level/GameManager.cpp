@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Fault.h"
 #include "engine/core/Guard.h"
@@ -12,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/tween/TweenHolder.h"
+#include "game/common/Difficulty.h"
 #include "game/common/GameSetting.h"
 #include "game/common/MyConfig.h"
 #include "game/common/PlayHud.h"
@@ -254,12 +256,15 @@ void GameManager::LogLevelEnd(const char* result) {
     eng::log::Event("level.end", {{"id", id}, {"result", result}});
     return;
   }
-  eng::log::Event("level.end", {{"id", id},
-                                {"result", result},
-                                {"grade", grade->grade},
-                                {"combo", std::to_string(grade->combo)},
-                                {"time", std::to_string(grade->time)},
-                                {"hp", std::to_string(grade->hp)}});
+  std::vector<eng::log::Field> fields = {{"id", id},
+                                         {"result", result},
+                                         {"grade", grade->grade},
+                                         {"combo", std::to_string(grade->combo)},
+                                         {"time", std::to_string(grade->time)},
+                                         {"hp", std::to_string(grade->hp)}};
+  // A grade won on Easy or Hard says so.
+  if (!Difficulty::PlayedNormal()) fields.push_back({"difficulty", Difficulty::Played().name});
+  eng::log::Event("level.end", fields);
 }
 
 }  // namespace wf

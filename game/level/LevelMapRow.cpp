@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/common/Difficulty.h"
 #include "game/common/PlayHud.h"
 #include "game/data/XmlManager.h"
 #include "game/data/XmlValue.h"
@@ -22,7 +23,7 @@ bool LevelMapRow::Apply(GameManager& level) {
   int time = 0;
   for (const pugi::xml_node& row : XmlManager::GetXml(kMapInfo, kRows, false)) {
     if (XmlValue::Int(row, "levelId") != level.curLevelId) continue;
-    time = XmlValue::Int(row, "time");
+    time = Difficulty::LevelTime(XmlValue::Int(row, "time"));
     if (TimeManager* timer = TimeManager::Instance()) timer->SetTime(time);
     level.myMapId = XmlValue::Int(row, "mapId");
     level.myBgmId = XmlValue::Int(row, "music");

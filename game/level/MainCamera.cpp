@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/common/GameFeel.h"
 #include "game/common/GameSetting.h"
 #include "game/level/CharacterManager.h"
 #include "game/level/GameManager.h"
@@ -118,11 +119,20 @@ void MainCamera::AddToSize(float delta) {
 }
 
 void MainCamera::ShakeZoom() {
-  if (!isShakeZoom) StartRoutine(ZoomPunch(kZoomPunch));
+  Punch(kZoomPunch);
 }
 
 void MainCamera::ShakeBigZoom() {
-  if (!isShakeZoom) StartRoutine(ZoomPunch(kBigZoomPunch));
+  Punch(kBigZoomPunch);
+}
+
+// The player's zoom-punch slider sizes the punch; at 0 there is none.
+void MainCamera::Punch(float size) {
+  const float share = GameFeel::ZoomPunch();
+  if (isShakeZoom || share <= 0) return;
+  size *= share;
+  GameFeel::Log("punch", {{"size", GameFeel::Number(size)}});
+  StartRoutine(ZoomPunch(size));
 }
 
 eng::Routine MainCamera::ZoomPunch(float size) {
@@ -140,11 +150,15 @@ eng::Routine MainCamera::ZoomPunch(float size) {
 }
 
 void MainCamera::Shake() {
+  // The player's screen-shake slider sets its strength; at 0 there is none.
+  const float share = GameFeel::Shake();
+  if (share <= 0) return;
+  const float strength = kShakeStrength * share;
+  GameFeel::Log("shake", {{"strength", GameFeel::Number(strength)}});
   eng::Transform* t = &transform();
   auto shake = std::make_shared<eng::ShakeTween>(
       gameObject(), [t] { return t->position(); }, [t](const eng::Vec3& p) { t->setPosition(p); },
-      kShakeSeconds, eng::Vec2{kShakeStrength, kShakeStrength}, kShakeVibrato, kShakeRandomness,
-      true);
+      kShakeSeconds, eng::Vec2{strength, strength}, kShakeVibrato, kShakeRandomness, true);
   shake->SetLink(*this);
   eng::Tweens::Instance().Add(shake);
 }
@@ -152,6 +166,12 @@ void MainCamera::Shake() {
 // ---- slow motion ----
 
 void MainCamera::SlowMotion(float speed, float time) {
+  // The player's slow-motion slider sets how slow; at 0 time keeps its pace.
+  const float share = GameFeel::SlowMotion();
+  if (share <= 0) return;
+  speed = GameFeel::SlowedScale(speed, share);
+  GameFeel::Log("slowmo",
+                {{"speed", GameFeel::Number(speed)}, {"seconds", GameFeel::Number(time)}});
   eng::Time::setTimeScale(speed);
   ++slowMotions_;
   StartRoutine(RestoreTimeScale(time));

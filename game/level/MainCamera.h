@@ -99,6 +99,7 @@ class MainCamera : public eng::Component, public ActorCamera {
   void ClampToRange();
   float ZoomTarget(eng::Vec3 heroPos);
   void AddToSize(float delta);
+  void Punch(float size);
   eng::Routine ZoomPunch(float size);
   eng::Routine RestoreTimeScale(float seconds);
   static const eng::Canvas& RequireMainCanvas();

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/common/GameFeel.h"
 
 namespace wf {
 
@@ -39,6 +40,13 @@ void Map::CreateMap(int myMapId) {
 }
 
 void Map::SetBgColor(eng::Color color, float duraion) {
+  // The player's flash slider sets how strong the tint is; at 0 the scenery keeps its colours.
+  const float share = GameFeel::Flash();
+  if (share <= 0) return;
+  color = GameFeel::Tint(color, share);
+  GameFeel::Log("flash", {{"target", "scenery"},
+                          {"color", GameFeel::Number(color.r) + "," + GameFeel::Number(color.g) +
+                                        "," + GameFeel::Number(color.b)}});
   TintChildren(color);
   StartRoutine(RestoreColorAfter(duraion));
 }

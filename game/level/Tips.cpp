@@ -9,6 +9,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/GameFeel.h"
 #include "game/level/MainCamera.h"
 
 namespace wf {
@@ -41,7 +42,10 @@ void Tips::Draw(const std::string& templatePath, const std::string& str, eng::Ve
   if (!parent) return;
   Guard("Draw", [&] {
     eng::GameObject* tip = Create(templatePath, parent->transform(), pos);
-    if (eng::Text* text = tip->GetComponentInChildren<eng::Text>()) text->setText(str);
+    if (eng::Text* text = tip->GetComponentInChildren<eng::Text>()) {
+      text->setText(str);
+      text->setFontSize(GameFeel::TextSize(text->fontSize()));  // the player's text size
+    }
     BasicMotion(*tip, type);
   });
 }

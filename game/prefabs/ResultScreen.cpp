@@ -27,6 +27,7 @@ constexpr eng::Color kInk{0.11f, 0.08f, 0.06f, 1};
 constexpr eng::Color kSoftInk{0.36f, 0.28f, 0.2f, 1};
 constexpr eng::Color kGold{0.86f, 0.58f, 0.08f, 1};
 constexpr eng::Color kRowTint{1, 1, 1, 0.35f};
+constexpr eng::Color kRed{0.66f, 0.12f, 0.08f, 1};
 
 constexpr eng::Vec2 kWinSize{620, 410};
 constexpr eng::Vec2 kLoseSize{470, 300};
@@ -105,6 +106,14 @@ UIResultItem& ResultRow(eng::Transform& panel, const Row& row, float y) {
   return component;
 }
 
+// "on Easy" or "on Hard" under the grade, or under the lose panel's line.
+eng::Text& DifficultyNote(eng::Transform& panel, eng::Vec2 at) {
+  eng::Text& note = SceneUi::Label("text_difficulty", panel, {{0.5f, 0.5f}, at, {170, 26}}, "", 19,
+                                   eng::TextAnchor::MiddleCenter, kRed);
+  note.setBold(true);
+  return note;
+}
+
 void BuildWinPanel(eng::Transform& root, UIGameReslut& screen) {
   eng::Transform& panel = Panel(root, "winPanel", kWinSize, "Level Cleared!");
   screen.winPanel = &panel.gameObject();
@@ -112,6 +121,7 @@ void BuildWinPanel(eng::Transform& root, UIGameReslut& screen) {
       &SceneUi::Picture("img_score", panel, {{0.5f, 0.5f}, {-190, 40}, kGradeSize}, "");
   SceneUi::Label("grade_caption", panel, {{0.5f, 0.5f}, {-190, -50}, {150, 28}}, "Grade", 20,
                  eng::TextAnchor::MiddleCenter, kSoftInk);
+  screen.text_difficulty[0] = &DifficultyNote(panel, {-190, -76});
   for (size_t i = 0; i < std::size(kRows); ++i) {
     UIResultItem& item = ResultRow(panel, kRows[i], kFirstRowY - kRowStep * static_cast<float>(i));
     eng::Ref<UIResultItem>& slot = i == 0   ? screen.comboItem
@@ -138,6 +148,7 @@ void BuildLosePanel(eng::Transform& root, UIGameReslut& screen) {
   SceneUi::Label("line", panel, {{0.5f, 0.5f}, {0, 20}, {kLoseSize.x - 80, 60}},
                  "Feng has fallen. Rest, train, and come back stronger.", 20,
                  eng::TextAnchor::MiddleCenter, kSoftInk);
+  screen.text_difficulty[1] = &DifficultyNote(panel, {0, -22});
   Buttons(panel, 52);
 }
 

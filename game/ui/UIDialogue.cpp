@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Text.h"
+#include "game/common/GameFeel.h"
 #include "game/level/GameManager.h"
 
 namespace wf {
@@ -23,6 +24,7 @@ void UIDialogue::Start() {
 void UIDialogue::FindText() {
   if (eng::Transform* child = transform().Find(kTextChild))
     tips = child->gameObject().GetComponent<eng::Text>();
+  if (tips) builtFontSize_ = tips->fontSize();
 }
 
 void UIDialogue::Show(eng::Color color, const std::string& t) {
@@ -31,6 +33,8 @@ void UIDialogue::Show(eng::Color color, const std::string& t) {
   if (tips) {
     tips->setText(t);
     tips->SetColor(color);
+    // At the player's text size, as it is now.
+    tips->setFontSize(GameFeel::TextSize(builtFontSize_));
   }
   if (tweener) tweener->PlayForward();
 }

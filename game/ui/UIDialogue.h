@@ -54,6 +54,8 @@ class UIDialogue : public eng::Component {
  private:
   void FindText();
 
+  int builtFontSize_ = 0;  // the text's size as the template builds it
+
   static inline eng::Ref<UIDialogue> _Instance;
 };
 

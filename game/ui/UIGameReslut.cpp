@@ -7,6 +7,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/common/Difficulty.h"
 #include "game/common/GameSetting.h"
 #include "game/common/HeroInfo.h"
 #include "game/data/XmlManager.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr const char* kMapInfo = "MapInfo";
 constexpr const char* kRows = "/Infos/Info";
+// Beside a level's stored grade: the difficulty it was won at, when not Normal.
+constexpr const char* kScoreDifficulty = "scoreDifficulty";
 constexpr eng::Color kMetInk{0.2f, 0.55f, 0.16f, 1};
 constexpr eng::Color kMissedInk{0.72f, 0.14f, 0.1f, 1};
 
@@ -77,6 +80,8 @@ void UIGameReslut::ReadTargets() {
     scoreInfo = ScoreInfo{};
     scoreInfo.standardCombo = XmlValue::Int(row, "combo");
     scoreInfo.startTime = XmlValue::Int(row, "time");
+    writtenTime_ = scoreInfo.startTime;
+    savedDifficulty_ = row.attribute(kScoreDifficulty).value();
     scoreInfo.pctTime = XmlValue::Int(row, "pctTime");
     scoreInfo.pctHP = XmlValue::Int(row, "pctHp");
     orignalScore = static_cast<ScoreGrade>(XmlValue::Int(row, "score"));
@@ -99,6 +104,7 @@ void UIGameReslut::OnRelut() {
     if (level->myJoystick) level->myJoystick->SetEnable(false);
   }
   Show(myBg, true);
+  ShowDifficulty();
   const GameState state = level ? level->gameState : GameState::Gaming;
   if (state == GameState::Failed) {
     ShowLose();
@@ -131,7 +137,16 @@ void UIGameReslut::ShowWin() {
   AddCoin(kClearBonus[static_cast<size_t>(accountScoreInfo.scoreGrade)]);
 }
 
+void UIGameReslut::ShowDifficulty() {
+  const std::string note = Difficulty::PlayedNormal() ? "" : "on " + Difficulty::Played().name;
+  for (const eng::Ref<eng::Text>& label : text_difficulty) {
+    if (label) label->setText(note);
+  }
+}
+
 void UIGameReslut::MeasureRun() {
+  // The time target counts against the time the level gave at the difficulty played.
+  scoreInfo.startTime = Difficulty::LevelTime(writtenTime_);
   if (UICombo* combo = UICombo::Instance()) scoreInfo.myCombo = combo->GetMaxCombo();
   if (TimeManager* timer = TimeManager::Instance()) scoreInfo.remainTime = timer->GetTime();
   CharacterManager* registry = CharacterManager::Instance();
@@ -166,11 +181,17 @@ void UIGameReslut::ShowItem(UIResultItem* item, int value, const std::string& ta
   Show(item->flame, passed);
 }
 
-// Only a better (lower) grade is written.
+// Only a better (lower) grade is written. A grade won on Easy or Hard notes it; a Normal one
+// clears a note left by an earlier grade (and adds none where there was none).
 void UIGameReslut::SaveXML() {
   if (accountScoreInfo.scoreGrade >= orignalScore) return;
   XmlManager::SetXml(kMapInfo, kRows, "levelId", levelId_, "score",
                      std::to_string(static_cast<int>(accountScoreInfo.scoreGrade)));
+  const std::string played = Difficulty::PlayedNormal() ? "" : Difficulty::Played().name;
+  if (played != savedDifficulty_) {
+    XmlManager::SetXml(kMapInfo, kRows, "levelId", levelId_, kScoreDifficulty, played);
+    savedDifficulty_ = played;
+  }
 }
 
 std::optional<LevelResultScreen::Grade> UIGameReslut::GetGrade() const {

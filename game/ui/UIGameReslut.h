@@ -24,7 +24,8 @@ class UIResultItem;
 // stays hidden until the level ends. A defeat shows the lose panel. A win measures the run (the
 // best combo, the whole seconds left, the hero's health), grades it with ScoreRule, shows the
 // grade and the three values, each beside its target and marked met or missed, stores the
-// grade in the map document when it beats the stored one, and credits the clear bonus with a
+// grade in the map document when it beats the stored one (with the difficulty it was won at,
+// when not Normal), and credits the clear bonus with a
 // count-up of the purse.
 class UIGameReslut : public MySingleLeton<UIGameReslut>, public LevelResultScreen {
  public:
@@ -64,6 +65,8 @@ class UIGameReslut : public MySingleLeton<UIGameReslut>, public LevelResultScree
   bool isSkin = false;  // stops the coin count-up
   bool isLose = false;
   eng::Ref<eng::Text> text_coin;
+  // "Easy" or "Hard" on each panel when the level was played so; empty on Normal.
+  std::array<eng::Ref<eng::Text>, 2> text_difficulty;
   int curCount = 0;
   int allCount = 0;
   int startCount = 0;
@@ -76,10 +79,13 @@ class UIGameReslut : public MySingleLeton<UIGameReslut>, public LevelResultScree
   void ShowItems();
   void ShowItem(UIResultItem* item, int value, const std::string& target, bool passed);
   void SaveXML();
+  void ShowDifficulty();
   void ShowCoins(int shown);
   eng::Routine CountUp(int coinCount);
 
   int levelId_ = 0;
+  int writtenTime_ = 0;          // the level's time as the map document writes it
+  std::string savedDifficulty_;  // the difficulty the stored grade was won at ("": Normal)
   bool graded_ = false;
   bool coinsCredited_ = false;
   eng::RoutineHandle countUp_;

@@ -188,3 +188,29 @@ TEST_F(TimersAndRoutines, AThrowInsideARoutineIsLoggedAndEndsOnlyIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hit-stop: held frames advance neither game time nor the physics steps, unscaled time goes
+// on, and a second hold while one runs lasts to the later end.
+TEST_F(TimersAndRoutines, HeldFramesStandStillWhileUnscaledTimeGoesOn) {
+  int scaled = 0;
+  timer().StartRoutine(Count(&scaled, 0.05f));
+  Frames(1);
+  const double before = eng::Time::time();
+  const double unscaledBefore = eng::Time::unscaledTime();
+  eng::Time::HoldFrames(3);
+  Frames(2);
+  eng::Time::HoldFrames(2);  // within the first hold: ends one frame later than it
+  Frames(2);
+  EXPECT_DOUBLE_EQ(eng::Time::time(), before) << "four frames held";
+  EXPECT_GT(eng::Time::unscaledTime(), unscaledBefore + 0.06);
+  EXPECT_EQ(scaled, 0);
+  Frames(1);
+  EXPECT_GT(eng::Time::time(), before);
+  eng::Time::HoldFrames(0);
+  Frames(1);
+  EXPECT_EQ(eng::Time::heldFrames(), 0);
+}
+
+}  // namespace
