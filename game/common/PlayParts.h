@@ -45,6 +45,8 @@ enum class PlayPart {
   LevelTimer = 410,       // "TimeManager" (level)
   FightStart = 415,       // "FightHelper": plays FIGHT! once the level first runs (ui)
   LevelSettings = 420,    // the switches on the controller's channels, focus pause, stick look (ui)
+  PlayerSettings = 430,   // the player's layout on the HUD, key prompts, the pause key, the
+                          // settings screen behind the pause panel's gear (ui)
 };
 
 class PlayParts {

@@ -41,7 +41,7 @@ void PlayJoystick::SetDynamic(bool isDynamic) {
   GameSetting::joystickDynamic = isDynamic;
   if (isDynamic) {
     joystick->setKind(eng::VirtualJoystick::Kind::Following);
-    joystick->setFollowArea(eng::VirtualJoystick::Area::LeftHalf);
+    joystick->setFollowArea(followArea);
   } else {
     joystick->setKind(eng::VirtualJoystick::Kind::Fixed);
   }
@@ -55,7 +55,7 @@ void PlayJoystick::SetEnable(bool enable) {
   if (GameSetting::joystickDynamic) {
     joystick->setVisible(false);
     joystick->setKind(eng::VirtualJoystick::Kind::Following);
-    joystick->setFollowArea(eng::VirtualJoystick::Area::LeftHalf);
+    joystick->setFollowArea(followArea);
   } else {
     joystick->setVisible(enable);
     joystick->setKind(eng::VirtualJoystick::Kind::Fixed);

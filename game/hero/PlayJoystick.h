@@ -3,11 +3,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/VirtualJoystick.h"
 #include "game/level/LevelJoystick.h"
 
 namespace eng {
 class Transform;
-class VirtualJoystick;
 }  // namespace eng
 
 namespace wf {
@@ -40,6 +40,8 @@ class PlayJoystick : public eng::Component, public LevelJoystick {
 
   eng::Vec2 orignalAnchorOffset;
   eng::Ref<eng::VirtualJoystick> joystick;
+  // Where a following stick may start: the left half, or the right one in a left-handed layout.
+  eng::VirtualJoystick::Area followArea = eng::VirtualJoystick::Area::LeftHalf;
 
  private:
   // Finds the stick on this object (and its first anchor offset) when not yet known.

@@ -14,6 +14,7 @@
 #include "KnapsackArt.h"
 #include "MapArt.h"
 #include "MenuArt.h"
+#include "OptionsArt.h"
 #include "PanelArt.h"
 #include "PortraitArt.h"
 #include "SceneryArt.h"
@@ -39,6 +40,7 @@ void ArtSet::writeAll(SpriteOutput& out, int threads) {
   jobs.add([&out] { BrushArt::writeAll(out); });
   jobs.add([&out] { MenuArt::writeAll(out); });
   jobs.add([&out] { CourseArt::writeAll(out); });
+  jobs.add([&out] { OptionsArt::writeAll(out); });
   jobs.run();
 }
 

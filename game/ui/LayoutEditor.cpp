@@ -1,0 +1,220 @@
+#include "game/ui/LayoutEditor.h"
+
+#include <cmath>
+#include <functional>
+#include <tuple>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/common/PlayerOptions.h"
+#include "game/ui/LayoutHandle.h"
+#include "game/ui/OptionsWidgets.h"
+#include "game/ui/SceneUi.h"
+
+namespace wf {
+namespace {
+
+constexpr const char* kScenery = "Sprites/Maps/map0";
+constexpr eng::Color kShade{0.05f, 0.04f, 0.03f, 0.35f};
+constexpr eng::Color kKeepOut{0.75f, 0.12f, 0.08f, 0.28f};
+constexpr eng::Color kNameInk{0.98f, 0.95f, 0.86f, 1};
+constexpr eng::Color kBar{0.1f, 0.07f, 0.05f, 0.82f};
+// The toolbar sits top centre, between the HP bar and the pause and knapsack buttons.
+constexpr eng::Vec2 kBarSize{380, 104};
+constexpr float kBarX = 85;
+constexpr eng::Vec2 kSmall{86, 34};
+constexpr float kRingShare = 1.22f;  // the ring round the chosen control, by its size
+constexpr float kThumbShare = 64.0f / 130.0f;
+
+std::string Percent(float share) {
+  return std::to_string(static_cast<int>(std::lround(share * 100))) + " %";
+}
+
+using Handler = void (LayoutEditor::*)();
+
+std::function<void()> On(eng::Ref<LayoutEditor> editor, Handler handler) {
+  return [editor, handler] {
+    if (LayoutEditor* e = editor.get()) (e->*handler)();
+  };
+}
+
+// The HP bar as the fight shows it, and the ground no control may cover.
+void HpBar(eng::Transform& root) {
+  const eng::Vec2 min = HudControls::kHpBarMin;
+  const eng::Vec2 max = HudControls::kHpBarMax;
+  const eng::Vec2 size = max - min;
+  eng::Image& zone = SceneUi::Picture("hp_zone", root, {{0, 0}, min + size / 2, size}, "");
+  zone.SetColor(kKeepOut);
+  zone.setRaycastTarget(false);
+  SceneUi::Picture("portrait", root, {{0, 1}, {52, -48}, {76, 76}}, "Sprites/UI/portrait_hero")
+      .setRaycastTarget(false);
+  for (auto [fill, y] : {std::pair{"Sprites/UI/bar_hp", -30.0f}, {"Sprites/UI/bar_mp", -62.0f}}) {
+    SceneUi::Picture("bar_frame", root, {{0, 1}, {205, y}, {218, 25}}, "Sprites/UI/bar_frame")
+        .setRaycastTarget(false);
+    SceneUi::Picture("bar", root, {{0, 1}, {205, y}, {210, 17}}, fill).setRaycastTarget(false);
+  }
+  SceneUi::Inked(SceneUi::Label("hp_label", root, {{0, 1}, {164, -100}, {300, 22}},
+                                "The HP bar stays clear", 15, eng::TextAnchor::MiddleCenter,
+                                kNameInk));
+}
+
+LayoutEditor::Preview ControlPreview(eng::Transform& root, const HudControlInfo& info,
+                                     LayoutEditor& editor) {
+  eng::Image& face = SceneUi::Picture(
+      std::string("ctl_") + info.key, root,
+      {{0, 0}, HudControls::DefaultCentre(info), {info.size, info.size}}, info.sprite);
+  if (info.id == HudControl::Stick) {
+    const float thumb = info.size * kThumbShare;
+    SceneUi::Picture("thumb", face.transform(), {{0.5f, 0.5f}, {}, {thumb, thumb}},
+                     "Sprites/UI/joystick_thumb")
+        .setRaycastTarget(false);
+  }
+  SceneUi::Inked(SceneUi::Label("name", face.transform(), {{0.5f, 0}, {0, -10}, {120, 20}},
+                                info.label, 14, eng::TextAnchor::MiddleCenter, kNameInk));
+  auto& handle = face.gameObject().AddComponent<LayoutHandle>();
+  handle.control = info.id;
+  handle.editor = &editor;
+  return {&eng::RectTransform::Of(face.gameObject()),
+          &face.gameObject().AddComponent<eng::CanvasGroup>()};
+}
+
+void Toolbar(eng::Transform& root, LayoutEditor& editor) {
+  eng::Ref<LayoutEditor> self(&editor);
+  eng::Image& bar =
+      SceneUi::Picture("toolbar", root, {{0.5f, 1}, {kBarX, -kBarSize.y / 2 - 4}, kBarSize}, "");
+  bar.SetColor(kBar);
+  eng::Transform& t = bar.transform();
+  // The chosen control's size, then the opacity of all.
+  OptionsWidgets::Step("btn_size_down", t, {-168, 24}, "-", [self] {
+    if (LayoutEditor* e = self.get()) e->Grow(-LayoutEditor::kScaleStep);
+  });
+  editor.chosen = &SceneUi::Label("chosen", t, {{0.5f, 0.5f}, {-94, 24}, {108, 36}}, "", 15,
+                                  eng::TextAnchor::MiddleCenter, kNameInk);
+  OptionsWidgets::Step("btn_size_up", t, {-20, 24}, "+", [self] {
+    if (LayoutEditor* e = self.get()) e->Grow(LayoutEditor::kScaleStep);
+  });
+  OptionsWidgets::Step("btn_opacity_down", t, {20, 24}, "-", [self] {
+    if (LayoutEditor* e = self.get()) e->Fade(-LayoutEditor::kOpacityStep);
+  });
+  editor.opacity = &SceneUi::Label("opacity", t, {{0.5f, 0.5f}, {94, 24}, {108, 36}}, "", 15,
+                                   eng::TextAnchor::MiddleCenter, kNameInk);
+  OptionsWidgets::Step("btn_opacity_up", t, {168, 24}, "+", [self] {
+    if (LayoutEditor* e = self.get()) e->Fade(LayoutEditor::kOpacityStep);
+  });
+  float x = -141;
+  for (auto [name, caption, handler] : {std::tuple{"btn_mirror", "Mirror", &LayoutEditor::Mirror},
+                                        std::tuple{"btn_reset", "Reset", &LayoutEditor::Reset},
+                                        std::tuple{"btn_save", "Save", &LayoutEditor::Save},
+                                        std::tuple{"btn_back", "Back", &LayoutEditor::Close}}) {
+    OptionsWidgets::Action(name, t, {{0.5f, 0.5f}, {x, -24}, kSmall}, caption, On(self, handler));
+    x += kSmall.x + 8;
+  }
+  editor.status =
+      &SceneUi::Inked(SceneUi::Label("status", root, {{0.5f, 1}, {kBarX, -122}, {kBarSize.x, 22}},
+                                     "", 15, eng::TextAnchor::MiddleCenter, kNameInk));
+}
+
+}  // namespace
+
+LayoutEditor& LayoutEditor::Build(eng::Transform& parent) {
+  eng::GameObject& root = SceneUi::Layer(kName, parent);
+  auto& editor = root.AddComponent<LayoutEditor>();
+  SceneUi::Picture("scenery", root.transform(), {{0.5f, 0.5f}, {}, HudControls::kScreen}, kScenery)
+      .setRaycastTarget(false);
+  SceneUi::Backdrop("shade", root.transform(), kShade);  // takes the presses beside the controls
+  HpBar(root.transform());
+  eng::Image& ring = SceneUi::Picture("ring", root.transform(), {{0, 0}, {}, {100, 100}},
+                                      "Sprites/UI/select_ring");
+  ring.setRaycastTarget(false);
+  editor.ring = &eng::RectTransform::Of(ring.gameObject());
+  Toolbar(root.transform(), editor);
+  // The controls come last: over the toolbar, so one dropped under it can still be taken.
+  for (const HudControlInfo& info : HudControls::All())
+    editor.previews.push_back(ControlPreview(root.transform(), info, editor));
+  root.SetActive(false);
+  return editor;
+}
+
+void LayoutEditor::Open() {
+  PlayerOptions::EnsureLoaded();
+  aspect_ = HudLayout::CurrentAspect();
+  layout_ = PlayerOptions::LayoutFor(aspect_).value_or(HudLayout::Default());
+  gameObject().SetActive(true);
+  transform().SetAsLastSibling();
+  if (status) status->setText("Drag a control where your thumb wants it (" + aspect_ + " screens)");
+  Show();
+}
+
+void LayoutEditor::Close() {
+  gameObject().SetActive(false);
+}
+
+void LayoutEditor::Select(HudControl control) {
+  selected_ = control;
+  Show();
+}
+
+void LayoutEditor::Carry(HudControl control, eng::Vec2 centre) {
+  ShowControl(control, centre);
+}
+
+void LayoutEditor::Drop(HudControl control, eng::Vec2 centre) {
+  layout_.Place(control, centre);
+  Show();
+}
+
+void LayoutEditor::Grow(float by) {
+  const float scale = std::round((layout_.item(selected_).scale + by) * 10) / 10;
+  layout_.Resize(selected_, scale);
+  Show();
+}
+
+void LayoutEditor::Fade(float by) {
+  layout_.setOpacity(std::round((layout_.opacity() + by) * 10) / 10);
+  Show();
+}
+
+void LayoutEditor::Mirror() {
+  layout_.Mirror();
+  Show();
+}
+
+void LayoutEditor::Reset() {
+  layout_ = HudLayout::Default();
+  if (status) status->setText("Back to the game's own layout (Save keeps it)");
+  Show();
+}
+
+void LayoutEditor::Save() {
+  PlayerOptions::SaveLayout(aspect_, layout_);
+  if (status) status->setText("Saved for " + aspect_ + " screens");
+}
+
+void LayoutEditor::ShowControl(HudControl control, eng::Vec2 centre) {
+  const Preview& preview = previews[HudControls::Index(control)];
+  if (preview.rect) preview.rect->setAnchoredPosition(centre);
+  if (control == selected_ && ring) ring->setAnchoredPosition(centre);
+}
+
+void LayoutEditor::Show() {
+  for (const HudControlInfo& info : HudControls::All()) {
+    const HudLayout::Item& it = layout_.item(info.id);
+    const Preview& preview = previews[HudControls::Index(info.id)];
+    if (preview.rect) preview.rect->transform().setLocalScale({it.scale, it.scale, 1});
+    if (preview.group) preview.group->setAlpha(layout_.opacity());
+    ShowControl(info.id, it.centre);
+  }
+  const HudControlInfo& chosenInfo = HudControls::Info(selected_);
+  const float ringSize = layout_.Radius(selected_) * 2 * kRingShare;
+  if (ring) ring->SetSize({ringSize, ringSize});
+  if (chosen)
+    chosen->setText(std::string(chosenInfo.label) + "  " + Percent(layout_.item(selected_).scale));
+  if (opacity) opacity->setText("Opacity  " + Percent(layout_.opacity()));
+}
+
+}  // namespace wf
