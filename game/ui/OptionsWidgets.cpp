@@ -11,8 +11,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "game/common/PlayButtonSound.h"
 #include "game/ui/MenuWidgets.h"
-#include "game/ui/PlayButtonSound.h"
 #include "game/ui/SettingSlider.h"
 
 namespace wf {
