@@ -21,6 +21,7 @@
 #include "game/ui/PauseKey.h"
 #include "game/ui/SceneUi.h"
 #include "game/ui/SettingsScreen.h"
+#include "game/ui/UIDialogue.h"
 
 namespace wf {
 namespace {
@@ -55,6 +56,8 @@ void BuildPlaySettings() {
   eng::GameObject* ui = PlayHud::Find(PlayHud::kUi);
   if (!ui) return;
   SettingsScreen& screen = SettingsScreen::Build(ui->transform(), true);
+  // The notice still draws over every screen of the HUD, these too.
+  if (UIDialogue* notice = UIDialogue::Instance()) notice->transform().SetAsLastSibling();
   if (eng::GameObject* card = PlayHud::Find(kPauseCard)) {
     MenuWidgets::IconButton("btn_settings", card->transform(), {{1, 1}, {-34, -36}, {52, 52}},
                             kGearSprite, Opens(screen));

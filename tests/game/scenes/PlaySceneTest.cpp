@@ -44,7 +44,7 @@ class PlaySceneTest : public testing::DataDirFixture {
 // What is built later draws over what is built earlier: the hit flash under everything, the
 // fight HUD, the boss warning and dialogue, the course's banner, the pause panel with its
 // button, the knapsack, the revive window, the result screen, the course's tip boxes, the
-// notice. The stick and the
+// player's settings with the layout editor and the gamepad page, the notice. The stick and the
 // enemies' floating bars lie under the HUD.
 TEST_F(PlaySceneTest, TheHudsLayersDrawInSiblingOrder) {
   OpenLevel(1);
@@ -52,7 +52,7 @@ TEST_F(PlaySceneTest, TheHudsLayersDrawInSiblingOrder) {
             (std::vector<std::string>{"DisplayBlood", "fightGameObject", "BossWarn", "ChatWindow",
                                       "courseBg", "btn_Shop", "pausePanel", "btn_pause", "Knapsack",
                                       "UIShowVedioWindow", "UIGameReslut", "courseWindow",
-                                      "UIDialogue"}));
+                                      "Settings", "LayoutEditor", "PadButtons", "UIDialogue"}));
   EXPECT_EQ(ChildNames("Canvas"), (std::vector<std::string>{"Joystick", "BarManager", "UI"}));
 }
 

@@ -43,7 +43,7 @@ Canvas OptionsArt::sliderKnob() {
 Canvas OptionsArt::stepButton() {
   Canvas c(56, 56);
   Inker ink(c, UiKit::style());
-  UiKit::roundButton(ink, {28.0f, 27.0f}, 23.0f, UiKit::kLacquer, true);
+  UiKit::roundButton(ink, {28.0f, 26.0f}, 21.5f, UiKit::kLacquer, true);
   return c;
 }
 
