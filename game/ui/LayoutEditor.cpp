@@ -28,11 +28,22 @@ constexpr eng::Color kBar{0.1f, 0.07f, 0.05f, 0.82f};
 constexpr eng::Vec2 kBarSize{380, 104};
 constexpr float kBarX = 85;
 constexpr eng::Vec2 kSmall{86, 34};
+constexpr eng::Vec2 kReadout{120, 36};  // the chosen control's size, the opacity
+constexpr eng::Vec2 kStatusSize{440, 22};
 constexpr float kRingShare = 1.22f;  // the ring round the chosen control, by its size
 constexpr float kThumbShare = 64.0f / 130.0f;
+constexpr float kSkillFrameShare = 86.0f / 74.0f;  // the ring round a skill icon, as in a level
+// A control's name sits this far below it, or beside it when below would leave the screen.
+constexpr eng::Vec2 kNameSize{120, 20};
+constexpr float kNameGap = 10;
 
 std::string Percent(float share) {
   return std::to_string(static_cast<int>(std::lround(share * 100))) + " %";
+}
+
+bool IsSkill(HudControl control) {
+  return control == HudControl::Skill1 || control == HudControl::Skill2 ||
+         control == HudControl::Skill3;
 }
 
 using Handler = void (LayoutEditor::*)();
@@ -63,6 +74,22 @@ void HpBar(eng::Transform& root) {
                                 kNameInk));
 }
 
+// Below the control; beside it, on the side with room, when it sits low on the screen. The name
+// is the control's child: its sizes are in the control's units, `scale` of the canvas's.
+void PlaceName(eng::RectTransform& name, eng::Vec2 centre, float radius, float scale) {
+  eng::Text* text = name.gameObject().GetComponent<eng::Text>();
+  if (centre.y - radius - (kNameGap + kNameSize.y / 2) * scale >= 0) {
+    name.Place({0.5f, 0}, {0, -kNameGap}, kNameSize);
+    if (text) text->setAlignment(eng::TextAnchor::MiddleCenter);
+  } else if (centre.x - radius - (kNameGap + kNameSize.x) * scale >= 0) {
+    name.Place({0, 0.5f}, {-kNameGap, 0}, kNameSize, {1, 0.5f});
+    if (text) text->setAlignment(eng::TextAnchor::MiddleRight);
+  } else {
+    name.Place({1, 0.5f}, {kNameGap, 0}, kNameSize, {0, 0.5f});
+    if (text) text->setAlignment(eng::TextAnchor::MiddleLeft);
+  }
+}
+
 LayoutEditor::Preview ControlPreview(eng::Transform& root, const HudControlInfo& info,
                                      LayoutEditor& editor) {
   eng::Image& face = SceneUi::Picture(
@@ -74,13 +101,21 @@ LayoutEditor::Preview ControlPreview(eng::Transform& root, const HudControlInfo&
                      "Sprites/UI/joystick_thumb")
         .setRaycastTarget(false);
   }
-  SceneUi::Inked(SceneUi::Label("name", face.transform(), {{0.5f, 0}, {0, -10}, {120, 20}},
-                                info.label, 14, eng::TextAnchor::MiddleCenter, kNameInk));
+  if (IsSkill(info.id)) {
+    const float frame = info.size * kSkillFrameShare;
+    SceneUi::Picture("frame", face.transform(), {{0.5f, 0.5f}, {}, {frame, frame}},
+                     "Sprites/UI/btn_skill")
+        .setRaycastTarget(false);
+  }
+  eng::Text& name = SceneUi::Inked(
+      SceneUi::Label("name", face.transform(), {{0.5f, 0}, {0, -kNameGap}, kNameSize}, info.label,
+                     14, eng::TextAnchor::MiddleCenter, kNameInk));
   auto& handle = face.gameObject().AddComponent<LayoutHandle>();
   handle.control = info.id;
   handle.editor = &editor;
   return {&eng::RectTransform::Of(face.gameObject()),
-          &face.gameObject().AddComponent<eng::CanvasGroup>()};
+          &face.gameObject().AddComponent<eng::CanvasGroup>(),
+          &eng::RectTransform::Of(name.gameObject())};
 }
 
 void Toolbar(eng::Transform& root, LayoutEditor& editor) {
@@ -90,10 +125,10 @@ void Toolbar(eng::Transform& root, LayoutEditor& editor) {
   bar.SetColor(kBar);
   eng::Transform& t = bar.transform();
   // The chosen control's size, then the opacity of all.
-  OptionsWidgets::Step("btn_size_down", t, {-168, 24}, "-", [self] {
+  OptionsWidgets::Step("btn_size_down", t, {-172, 24}, "-", [self] {
     if (LayoutEditor* e = self.get()) e->Grow(-LayoutEditor::kScaleStep);
   });
-  editor.chosen = &SceneUi::Label("chosen", t, {{0.5f, 0.5f}, {-94, 24}, {108, 36}}, "", 15,
+  editor.chosen = &SceneUi::Label("chosen", t, {{0.5f, 0.5f}, {-94, 24}, kReadout}, "", 14,
                                   eng::TextAnchor::MiddleCenter, kNameInk);
   OptionsWidgets::Step("btn_size_up", t, {-20, 24}, "+", [self] {
     if (LayoutEditor* e = self.get()) e->Grow(LayoutEditor::kScaleStep);
@@ -101,9 +136,9 @@ void Toolbar(eng::Transform& root, LayoutEditor& editor) {
   OptionsWidgets::Step("btn_opacity_down", t, {20, 24}, "-", [self] {
     if (LayoutEditor* e = self.get()) e->Fade(-LayoutEditor::kOpacityStep);
   });
-  editor.opacity = &SceneUi::Label("opacity", t, {{0.5f, 0.5f}, {94, 24}, {108, 36}}, "", 15,
+  editor.opacity = &SceneUi::Label("opacity", t, {{0.5f, 0.5f}, {94, 24}, kReadout}, "", 14,
                                    eng::TextAnchor::MiddleCenter, kNameInk);
-  OptionsWidgets::Step("btn_opacity_up", t, {168, 24}, "+", [self] {
+  OptionsWidgets::Step("btn_opacity_up", t, {172, 24}, "+", [self] {
     if (LayoutEditor* e = self.get()) e->Fade(LayoutEditor::kOpacityStep);
   });
   float x = -141;
@@ -115,8 +150,8 @@ void Toolbar(eng::Transform& root, LayoutEditor& editor) {
     x += kSmall.x + 8;
   }
   editor.status =
-      &SceneUi::Inked(SceneUi::Label("status", root, {{0.5f, 1}, {kBarX, -122}, {kBarSize.x, 22}},
-                                     "", 15, eng::TextAnchor::MiddleCenter, kNameInk));
+      &SceneUi::Inked(SceneUi::Label("status", root, {{0.5f, 1}, {kBarX, -122}, kStatusSize}, "",
+                                     15, eng::TextAnchor::MiddleCenter, kNameInk));
 }
 
 }  // namespace
@@ -146,7 +181,7 @@ void LayoutEditor::Open() {
   layout_ = PlayerOptions::LayoutFor(aspect_).value_or(HudLayout::Default());
   gameObject().SetActive(true);
   transform().SetAsLastSibling();
-  if (status) status->setText("Drag a control where your thumb wants it (" + aspect_ + " screens)");
+  if (status) status->setText("Drag a control where your thumb wants it (" + aspect_ + ")");
   Show();
 }
 
@@ -198,6 +233,8 @@ void LayoutEditor::Save() {
 void LayoutEditor::ShowControl(HudControl control, eng::Vec2 centre) {
   const Preview& preview = previews[HudControls::Index(control)];
   if (preview.rect) preview.rect->setAnchoredPosition(centre);
+  if (preview.name)
+    PlaceName(*preview.name, centre, layout_.Radius(control), layout_.item(control).scale);
   if (control == selected_ && ring) ring->setAnchoredPosition(centre);
 }
 
@@ -213,8 +250,8 @@ void LayoutEditor::Show() {
   const float ringSize = layout_.Radius(selected_) * 2 * kRingShare;
   if (ring) ring->SetSize({ringSize, ringSize});
   if (chosen)
-    chosen->setText(std::string(chosenInfo.label) + "  " + Percent(layout_.item(selected_).scale));
-  if (opacity) opacity->setText("Opacity  " + Percent(layout_.opacity()));
+    chosen->setText(std::string(chosenInfo.label) + " " + Percent(layout_.item(selected_).scale));
+  if (opacity) opacity->setText("Opacity " + Percent(layout_.opacity()));
 }
 
 }  // namespace wf

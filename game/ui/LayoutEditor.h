@@ -51,6 +51,7 @@ class LayoutEditor : public eng::Component {
   struct Preview {
     eng::Ref<eng::RectTransform> rect;
     eng::Ref<eng::CanvasGroup> group;
+    eng::Ref<eng::RectTransform> name;  // below the control, or above one low on the screen
   };
   std::vector<Preview> previews;  // by HudControl
   eng::Ref<eng::RectTransform> ring;

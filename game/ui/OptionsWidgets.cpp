@@ -20,9 +20,9 @@ namespace {
 
 constexpr eng::Vec2 kLabelSize{150, 32};
 constexpr float kLabelToTrack = 160;  // from the row's left end to the track's left end
-constexpr eng::Vec2 kTrack{190, 18};
+constexpr eng::Vec2 kTrack{180, 18};
 constexpr eng::Vec2 kKnob{34, 34};
-constexpr float kTrackToValue = 14;
+constexpr float kTrackToValue = 24;  // clear of the knob at the track's end
 constexpr eng::Vec2 kValueSize{86, 30};
 constexpr eng::Vec2 kStepSize{40, 40};
 constexpr int kLabelFont = 19;
