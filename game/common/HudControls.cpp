@@ -5,10 +5,11 @@ namespace {
 
 // The combat buttons sit in reach of the right thumb (attack in the bottom-right corner, dodge
 // beside it, the skills on an arc above), the stick low on the left, pause and the bag top
-// right.
+// right, the quick slots' row low in the middle.
 constexpr eng::Vec2 kBottomRight{1, 0};
 constexpr eng::Vec2 kTopRight{1, 1};
 constexpr eng::Vec2 kCentre{0.5f, 0.5f};
+constexpr eng::Vec2 kBottomCentre{0.5f, 0};
 
 const std::vector<HudControlInfo> kControls = {
     {HudControl::Stick,
@@ -17,7 +18,8 @@ const std::vector<HudControlInfo> kControls = {
      "Joystick",
      kCentre,
      {-320, -146},
-     130,
+     {130, 130},
+     true,
      true,
      "Sprites/UI/joystick_base"},
     {HudControl::Attack,
@@ -26,7 +28,8 @@ const std::vector<HudControlInfo> kControls = {
      "UI/fightGameObject/btn_attack",
      kBottomRight,
      {-98, 92},
-     134,
+     {134, 134},
+     true,
      true,
      "Sprites/UI/btn_attack"},
     {HudControl::Dodge,
@@ -35,7 +38,8 @@ const std::vector<HudControlInfo> kControls = {
      "UI/fightGameObject/btn_dodge",
      kBottomRight,
      {-228, 50},
-     82,
+     {82, 82},
+     true,
      true,
      "Sprites/UI/btn_dodge"},
     {HudControl::Skill1,
@@ -44,7 +48,8 @@ const std::vector<HudControlInfo> kControls = {
      "UI/fightGameObject/btn_skill1",
      kBottomRight,
      {-217, 150},
-     74,
+     {74, 74},
+     true,
      true,
      "Sprites/UI/skill_empty"},
     {HudControl::Skill2,
@@ -53,7 +58,8 @@ const std::vector<HudControlInfo> kControls = {
      "UI/fightGameObject/btn_skill2",
      kBottomRight,
      {-156, 211},
-     74,
+     {74, 74},
+     true,
      true,
      "Sprites/UI/skill_empty"},
     {HudControl::Skill3,
@@ -62,7 +68,8 @@ const std::vector<HudControlInfo> kControls = {
      "UI/fightGameObject/btn_skill3",
      kBottomRight,
      {-71, 221},
-     74,
+     {74, 74},
+     true,
      true,
      "Sprites/UI/skill_empty"},
     {HudControl::Pause,
@@ -71,7 +78,8 @@ const std::vector<HudControlInfo> kControls = {
      "UI/btn_pause",
      kTopRight,
      {-44, -40},
-     64,
+     {64, 64},
+     true,
      false,
      "Sprites/UI/btn_pause"},
     {HudControl::Bag,
@@ -80,9 +88,20 @@ const std::vector<HudControlInfo> kControls = {
      "UI/btn_Shop",
      kTopRight,
      {-112, -40},
-     64,
+     {64, 64},
+     true,
      false,
      "Sprites/UI/btn_bag"},
+    {HudControl::QuickSlots,
+     "quickslots",
+     "Quick slots",
+     "UI/fightGameObject/ShortCut",
+     kBottomCentre,
+     {0, 40},
+     {220, 64},
+     false,
+     true,
+     "Sprites/UI/slot"},
 };
 
 }  // namespace

@@ -9,10 +9,10 @@
 namespace wf {
 
 // The controls of the fight HUD a player may move and resize (the touch-layout editor), with
-// the place the HUD builds each one at: the stick, the five combat buttons, pause and the
-// knapsack. The HUD's builders take their places from here, so the editor's defaults are the
-// game's own.
-enum class HudControl { Stick, Attack, Dodge, Skill1, Skill2, Skill3, Pause, Bag };
+// the place the HUD builds each one at: the stick, the five combat buttons, pause, the
+// knapsack and the row of quick slots. The HUD's builders take their places from here, so the
+// editor's defaults are the game's own.
+enum class HudControl { Stick, Attack, Dodge, Skill1, Skill2, Skill3, Pause, Bag, QuickSlots };
 
 struct HudControlInfo {
   HudControl id;
@@ -21,7 +21,8 @@ struct HudControlInfo {
   const char* path;    // the live control, below the canvas: "UI/fightGameObject/btn_attack"
   eng::Vec2 anchor;    // where the HUD anchors it: 0 .. 1 of the screen from the bottom-left
   eng::Vec2 place;     // its centre's offset from the anchor, in canvas pixels
-  float size;          // its diameter, in canvas pixels
+  eng::Vec2 size;      // its width and height, in canvas pixels (a round one's diameter twice)
+  bool round;          // a round button (else a box: the quick slots' row)
   bool thumb;          // under a thumb: the left-handed mirror moves it across
   const char* sprite;  // its face on the editor
 };

@@ -27,6 +27,15 @@ float DistanceToBox(eng::Vec2 p, eng::Vec2 min, eng::Vec2 max) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
+// Whether a control (round, or a box of half size `half`) keeps kGap from the box min .. max.
+bool BoxApart(eng::Vec2 centre, eng::Vec2 half, bool round, eng::Vec2 min, eng::Vec2 max) {
+  if (round) return DistanceToBox(centre, min, max) >= half.x + HudLayout::kGap;
+  return centre.x + half.x + HudLayout::kGap <= min.x ||
+         centre.x - half.x - HudLayout::kGap >= max.x ||
+         centre.y + half.y + HudLayout::kGap <= min.y ||
+         centre.y - half.y - HudLayout::kGap >= max.y;
+}
+
 std::string Number(float value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.5f", value);
@@ -52,24 +61,37 @@ void HudLayout::setOpacity(float opacity) {
   opacity_ = std::clamp(opacity, kMinOpacity, 1.0f);
 }
 
-float HudLayout::Radius(HudControl control) const {
-  return HudControls::Info(control).size * item(control).scale / 2;
+eng::Vec2 HudLayout::Half(HudControl control) const {
+  return HudControls::Info(control).size * (item(control).scale / 2);
 }
 
 bool HudLayout::ClearAt(HudControl control, eng::Vec2 c) const {
-  const float r = HudControls::Info(control).size * item(control).scale / 2;
+  const eng::Vec2 h = Half(control);
   const eng::Vec2 screen = HudControls::kScreen;
-  if (c.x - r < kEdgeMargin || c.y - r < kEdgeMargin || c.x + r > screen.x - kEdgeMargin ||
-      c.y + r > screen.y - kEdgeMargin) {
+  if (c.x - h.x < kEdgeMargin || c.y - h.y < kEdgeMargin || c.x + h.x > screen.x - kEdgeMargin ||
+      c.y + h.y > screen.y - kEdgeMargin) {
     return false;
   }
-  if (DistanceToBox(c, HudControls::kHpBarMin, HudControls::kHpBarMax) < r + kGap) return false;
+  if (!BoxApart(c, h, HudControls::Info(control).round, HudControls::kHpBarMin,
+                HudControls::kHpBarMax)) {
+    return false;
+  }
   for (const HudControlInfo& other : HudControls::All()) {
-    if (other.id == control) continue;
-    const eng::Vec2 d = item(other.id).centre - c;
-    if (std::sqrt(d.x * d.x + d.y * d.y) < r + Radius(other.id) + kGap) return false;
+    if (other.id != control && !Apart(control, c, other.id)) return false;
   }
   return true;
+}
+
+bool HudLayout::Apart(HudControl control, eng::Vec2 c, HudControl other) const {
+  const eng::Vec2 h = Half(control);
+  const eng::Vec2 oc = item(other).centre;
+  const eng::Vec2 oh = Half(other);
+  const bool round = HudControls::Info(control).round;
+  if (HudControls::Info(other).round) {
+    if (round) return std::hypot(oc.x - c.x, oc.y - c.y) >= h.x + oh.x + kGap;
+    return BoxApart(oc, oh, true, c - h, c + h);
+  }
+  return BoxApart(c, h, round, oc - oh, oc + oh);
 }
 
 bool HudLayout::Clear(HudControl control) const {

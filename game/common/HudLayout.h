@@ -38,7 +38,8 @@ class HudLayout {
   const Item& item(HudControl control) const { return items_[HudControls::Index(control)]; }
   float opacity() const { return opacity_; }
   void setOpacity(float opacity);
-  float Radius(HudControl control) const;
+  // Half the control's width and height at its size (a round one's radius twice).
+  eng::Vec2 Half(HudControl control) const;
 
   // Drops the control at `wanted`; it settles at the free spot nearest to it.
   void Place(HudControl control, eng::Vec2 wanted);
@@ -69,6 +70,8 @@ class HudLayout {
 
  private:
   bool ClearAt(HudControl control, eng::Vec2 centre) const;
+  // Whether the control at `centre` keeps `gap` from the other control where it stands.
+  bool Apart(HudControl control, eng::Vec2 centre, HudControl other) const;
   eng::Vec2 NearestClear(HudControl control, eng::Vec2 wanted) const;
   void Settle(HudControl control);
 

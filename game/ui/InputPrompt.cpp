@@ -97,8 +97,8 @@ void InputPrompt::Show(Device device) {
   if (face) face->SetSpriteName(pad ? "Sprites/UI/prompt_pad" : "Sprites/UI/prompt_key");
   if (text) {
     text->setText(said_);
-    // Long names ("Start", "Esc") in smaller letters.
-    text->setFontSize(said_.size() > 2 ? 11 : 15);
+    // Longer names ("Esc", "Start") in smaller letters, so they stay on the badge.
+    text->setFontSize(said_.size() > 3 ? 8 : said_.size() > 2 ? 11 : 15);
     text->SetColor(pad ? PadColor(PadButton(action)) : kKeyInk);
   }
 }

@@ -33,6 +33,11 @@ constexpr eng::Vec2 kStatusSize{440, 22};
 constexpr float kRingShare = 1.22f;  // the ring round the chosen control, by its size
 constexpr float kThumbShare = 64.0f / 130.0f;
 constexpr float kSkillFrameShare = 86.0f / 74.0f;  // the ring round a skill icon, as in a level
+// The quick slots' row as a level shows it: three slots of 56 px, 66 px apart.
+constexpr int kQuickSlots = 3;
+constexpr float kSlotSize = 56;
+constexpr float kSlotStep = 66;
+constexpr eng::Color kRowBacking{0.05f, 0.04f, 0.03f, 0.3f};
 // A control's name sits this far below it, or beside it when below would leave the screen.
 constexpr eng::Vec2 kNameSize{120, 20};
 constexpr float kNameGap = 10;
@@ -76,12 +81,12 @@ void HpBar(eng::Transform& root) {
 
 // Below the control; beside it, on the side with room, when it sits low on the screen. The name
 // is the control's child: its sizes are in the control's units, `scale` of the canvas's.
-void PlaceName(eng::RectTransform& name, eng::Vec2 centre, float radius, float scale) {
+void PlaceName(eng::RectTransform& name, eng::Vec2 centre, eng::Vec2 half, float scale) {
   eng::Text* text = name.gameObject().GetComponent<eng::Text>();
-  if (centre.y - radius - (kNameGap + kNameSize.y / 2) * scale >= 0) {
+  if (centre.y - half.y - (kNameGap + kNameSize.y / 2) * scale >= 0) {
     name.Place({0.5f, 0}, {0, -kNameGap}, kNameSize);
     if (text) text->setAlignment(eng::TextAnchor::MiddleCenter);
-  } else if (centre.x - radius - (kNameGap + kNameSize.x) * scale >= 0) {
+  } else if (centre.x - half.x - (kNameGap + kNameSize.x) * scale >= 0) {
     name.Place({0, 0.5f}, {-kNameGap, 0}, kNameSize, {1, 0.5f});
     if (text) text->setAlignment(eng::TextAnchor::MiddleRight);
   } else {
@@ -90,19 +95,31 @@ void PlaceName(eng::RectTransform& name, eng::Vec2 centre, float radius, float s
   }
 }
 
+// The quick slots' row: its empty slots side by side on a faint backing that takes the drag.
+void QuickSlotsFace(eng::Image& face, const HudControlInfo& info) {
+  face.SetColor(kRowBacking);
+  for (int i = 0; i < kQuickSlots; ++i) {
+    const float x = (static_cast<float>(i) - (kQuickSlots - 1) * 0.5f) * kSlotStep;
+    SceneUi::Picture("slot", face.transform(), {{0.5f, 0.5f}, {x, 0}, {kSlotSize, kSlotSize}},
+                     info.sprite)
+        .setRaycastTarget(false);
+  }
+}
+
 LayoutEditor::Preview ControlPreview(eng::Transform& root, const HudControlInfo& info,
                                      LayoutEditor& editor) {
-  eng::Image& face = SceneUi::Picture(
-      std::string("ctl_") + info.key, root,
-      {{0, 0}, HudControls::DefaultCentre(info), {info.size, info.size}}, info.sprite);
+  eng::Image& face = SceneUi::Picture(std::string("ctl_") + info.key, root,
+                                      {{0, 0}, HudControls::DefaultCentre(info), info.size},
+                                      info.round ? info.sprite : "");
   if (info.id == HudControl::Stick) {
-    const float thumb = info.size * kThumbShare;
+    const float thumb = info.size.x * kThumbShare;
     SceneUi::Picture("thumb", face.transform(), {{0.5f, 0.5f}, {}, {thumb, thumb}},
                      "Sprites/UI/joystick_thumb")
         .setRaycastTarget(false);
   }
+  if (!info.round) QuickSlotsFace(face, info);
   if (IsSkill(info.id)) {
-    const float frame = info.size * kSkillFrameShare;
+    const float frame = info.size.x * kSkillFrameShare;
     SceneUi::Picture("frame", face.transform(), {{0.5f, 0.5f}, {}, {frame, frame}},
                      "Sprites/UI/btn_skill")
         .setRaycastTarget(false);
@@ -234,7 +251,7 @@ void LayoutEditor::ShowControl(HudControl control, eng::Vec2 centre) {
   const Preview& preview = previews[HudControls::Index(control)];
   if (preview.rect) preview.rect->setAnchoredPosition(centre);
   if (preview.name)
-    PlaceName(*preview.name, centre, layout_.Radius(control), layout_.item(control).scale);
+    PlaceName(*preview.name, centre, layout_.Half(control), layout_.item(control).scale);
   if (control == selected_ && ring) ring->setAnchoredPosition(centre);
 }
 
@@ -247,8 +264,8 @@ void LayoutEditor::Show() {
     ShowControl(info.id, it.centre);
   }
   const HudControlInfo& chosenInfo = HudControls::Info(selected_);
-  const float ringSize = layout_.Radius(selected_) * 2 * kRingShare;
-  if (ring) ring->SetSize({ringSize, ringSize});
+  // Round the chosen control: a ring, or an oval round the quick slots' row.
+  if (ring) ring->SetSize(layout_.Half(selected_) * (2 * kRingShare));
   if (chosen)
     chosen->setText(std::string(chosenInfo.label) + " " + Percent(layout_.item(selected_).scale));
   if (opacity) opacity->setText("Opacity " + Percent(layout_.opacity()));

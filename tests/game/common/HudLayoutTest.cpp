@@ -46,7 +46,12 @@ TEST(HudLayout, ADroppedControlSettlesAtTheNearestFreeSpot) {
         Case{"on the HP bar", HudControl::Skill1, {150, 430}},
         Case{"over the left edge", HudControl::Stick, {-40, 200}},
         Case{"into the top right corner", HudControl::Attack, {850, 478}},
-        Case{"on the stick", HudControl::Pause, base.item(HudControl::Stick).centre}}) {
+        Case{"on the stick", HudControl::Pause, base.item(HudControl::Stick).centre},
+        Case{"the quick slots' row on the attack button", HudControl::QuickSlots,
+             base.item(HudControl::Attack).centre},
+        Case{"on the quick slots' row", HudControl::Dodge,
+             base.item(HudControl::QuickSlots).centre},
+        Case{"the row on the HP bar", HudControl::QuickSlots, {160, 440}}}) {
     SCOPED_TRACE(c.what);
     HudLayout layout = base;
     layout.Place(c.control, c.drop);
