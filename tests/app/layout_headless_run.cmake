@@ -25,7 +25,7 @@ expect_in_order(layout_edit "${log}" "scene.load id=0 name=menu" "save doc=confi
   "layout.save aspect=16:9" "quit")
 file(READ ${dir}/data/config.xml config)
 if(NOT config MATCHES "<Layout aspect=\"16:9\"[^>]*>"
-   OR NOT config MATCHES "<Control id=\"attack\" x=\"0.55035\" y=\"0.25000\" size=\"120\" />")
+   OR NOT config MATCHES "<Control id=\"attack\" x=\"0.55035\" y=\"0.41667\" size=\"120\" />")
   message(FATAL_ERROR "layout_edit: the config holds no such layout:\n${config}")
 endif()
 foreach(picture layout_1_settings layout_2_editor layout_3_moved layout_4_saved layout_5_menu)
