@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/actors/AnimaParams.h"
 #include "game/common/GameSetting.h"
 #include "game/hero/ACTHeroData.h"
@@ -44,6 +45,12 @@ void ACTHero::Update() {
   } else {
     SetRun(false);
   }
+}
+
+// Flights, slides and knock-backs move the hero by speed, tweens and pushes that the walk never
+// sees: after the frame's animation events and tweens have run, the same right limit holds them.
+void ACTHero::LateUpdate() {
+  HoldInsideRightLimit();
 }
 
 // ---- input ----
@@ -136,6 +143,20 @@ void ACTHero::StopAtRightLimit() {
   const eng::Vec3 pos = mTransform->position();
   const float limit = RightWalkingLimit();
   if (pos.x > limit) mTransform->setPosition({limit, pos.y, pos.z});
+}
+
+// A zoom punch narrows the view for a moment: the hero is kept from going further right, never
+// pulled back, so the bound is the limit or where he stood at the last frame's end if further.
+void ACTHero::HoldInsideRightLimit() {
+  const eng::Vec3 pos = mTransform->position();
+  const float bound = std::max(RightWalkingLimit(), heldRightX_);
+  if (pos.x > bound) mTransform->setPosition({bound, pos.y, pos.z});
+  // At the bound a rightward speed (a flight's drift, a slide) would only push him out again.
+  if (pos.x >= bound && _rigidbody2D) {
+    const eng::Vec2 v = _rigidbody2D->velocity();
+    if (v.x > 0) _rigidbody2D->setVelocity({0, v.y});
+  }
+  heldRightX_ = std::min(pos.x, bound);
 }
 
 bool ACTHero::CaskAhead(eng::Vec3 offset, eng::Vec2 direction, float length) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/actors/Actor.h"
@@ -37,6 +39,7 @@ class ACTHero : public Actor, public LevelHero {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
 
   // Called by the vital stats when HP reaches 0: the death launch, and the level controller
   // hears of it.
@@ -75,10 +78,16 @@ class ACTHero : public Actor, public LevelHero {
   // at the camera's right limit, less half the hero's width.
   float RightWalkingLimit() const;
   void StopAtRightLimit();
+  // After every frame's moves (flights, slides, knock-backs): the same limit, and no rightward
+  // speed at it.
+  void HoldInsideRightLimit();
   // Whether a ray from the hero's position + offset hits a cask within length.
   bool CaskAhead(eng::Vec3 offset, eng::Vec2 direction, float length) const;
   void PlayFootstep();
   void SetRun(bool run);
+
+  // Where the last frame left the hero along x, once held inside the right limit.
+  float heldRightX_ = std::numeric_limits<float>::lowest();
 };
 
 }  // namespace wf

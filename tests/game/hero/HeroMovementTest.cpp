@@ -165,6 +165,47 @@ TEST_F(HeroMovementTest, WalkingRightStopsWhereTheCameraCanStillShowTheHero) {
   Release(SDL_SCANCODE_RIGHT);
 }
 
+// Knocked back at the camera's right limit, the hero flies or slides no further right than he
+// could walk, and loses his rightward speed there: the view still shows him.
+TEST_F(HeroMovementTest, AKnockBackAtTheRightLimitKeepsTheHeroInView) {
+  struct Case {
+    const char* what;
+    bool big;  // a knock-up flight, else a flinch's slide
+  };
+  StartLevel();
+  ClearCasks();
+  MainCamera& camera = *MainCamera::Instance();
+  for (const Case& c : {Case{"flight", true}, Case{"slide", false}}) {
+    SCOPED_TRACE(c.what);
+    PutHero({2, -1.25f, 0});
+    Hold(SDL_SCANCODE_RIGHT);
+    Steps(500);
+    Release(SDL_SCANCODE_RIGHT);
+    Steps(2);
+    const float limit = HeroPos().x;
+    ASSERT_NEAR(limit, camera.currentPosRightPointX() - ACTHero::kHalfWidth, 1e-3f);
+    // Hit by himself he faces left, so the blow throws him to the right.
+    if (c.big) {
+      Hero().TakeBigDamage(HeroObject(), 0);
+    } else {
+      Hero().TakeDamage(HeroObject(), 0);
+    }
+    // Measured at each frame's end, as the frame is drawn.
+    float furthest = limit;
+    bool pushedOnAtTheLimit = false;
+    for (int i = 0; i < 150; ++i) {
+      Steps(1);
+      furthest = std::max(furthest, HeroPos().x);
+      if (HeroPos().x >= limit - 1e-4f && Hero().rigidbody()->velocity().x > 0)
+        pushedOnAtTheLimit = true;
+    }
+    EXPECT_FALSE(pushedOnAtTheLimit);
+    EXPECT_LE(furthest, limit + 1e-4f);
+    EXPECT_TRUE(camera.isCameraShot(HeroObject().transform()));
+    Steps(100);
+  }
+}
+
 TEST_F(HeroMovementTest, WalkingStaysInsideTheGroundBandAndTheStrip) {
   StartLevel();
   ClearCasks();
