@@ -112,8 +112,12 @@ void Scenes::Activate(int id) {
   Builder builder = it->second.builder;
   builder();
   auto more = Extensions().find(id);
-  if (more == Extensions().end()) return;
-  for (const Builder& extension : more->second) extension();
+  if (more != Extensions().end()) {
+    for (const Builder& extension : more->second) extension();
+  }
+  // A scene is built at a frame's end, after that frame's Starts: what its Starts build (a map,
+  // a HUD) would be missing from the first picture of it.
+  World::Instance().RunPendingStarts();
 }
 
 }  // namespace eng

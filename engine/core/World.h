@@ -84,6 +84,8 @@ class World {
 
   // Called at the end of each frame, after destructions; the scene manager uses it.
   void SetEndOfFrameHook(std::function<void()> hook) { endOfFrameHook_ = std::move(hook); }
+  // Starts, in the order the next frame would, every component that has not started yet.
+  void RunPendingStarts() { RunStarts(); }
 
   // Timers and routines of components (see Component).
   TimerQueue& timers() { return timers_; }

@@ -175,6 +175,25 @@ TEST_F(Lifecycle, ObjectsKeptThroughSceneLoadsSurvive) {
   EXPECT_TRUE(LogHas("scene.load id=901 name=b"));
 }
 
+// A scene is built at a frame's end: its Starts run before that frame is drawn, in the order
+// the next frame would have run them, and its first Updates wait for the next frame.
+TEST_F(Lifecycle, ALoadedSceneStartsBeforeItsFirstFrameIsDrawn) {
+  eng::Scenes::Register(903, "started", [] {
+    eng::GameObject::Create("first").AddComponent<Recorder>("a");
+    auto& second = eng::GameObject::Create("second");
+    second.AddComponent<Recorder>("b");
+    second.AddComponent<Recorder>("c");
+  });
+  eng::Scenes::Load(903);
+  Frames(1);
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "c.Awake",
+                                      "c.OnEnable", "a.Start", "b.Start", "c.Start"}));
+  journal.clear();
+  Frames(1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "b.Update", "c.Update"}));
+}
+
 TEST_F(Lifecycle, BackgroundLoadHoldsActivationUntilAllowed) {
   eng::Scenes::Register(902, "bg", [] { eng::GameObject::Create("fromBg"); });
   auto load = eng::Scenes::LoadAsync(902);
