@@ -40,8 +40,14 @@ std::optional<long> Number(std::string_view text) {
 }
 
 bool ProcessAlive(long pid) {
-  // EPERM: it lives, under another user. Where processes cannot be asked (the web), none is.
+#ifdef __EMSCRIPTEN__
+  // The web has no other processes to ask about (its kill() answers EPERM for every number):
+  // none but this one lives.
+  return pid == static_cast<long>(::getpid());
+#else
+  // EPERM: it lives, under another user.
   return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+#endif
 }
 
 bool Abandoned(const fs::path& file) {
