@@ -1,10 +1,9 @@
 #include "game/level/GameManager.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -604,7 +603,16 @@ TEST_F(GameManagerTest, AFailedSaveNeverStopsTheOutcome) {
 
 // A data folder that takes no write: the level plays from the built-in documents, ends as ever
 // and leaves the folder as it was, with one error line about it. (As root, permissions do not
-// stop writes: the read-only case then tells nothing and is left out.)
+// stop writes: the read-only case then tells nothing and is left out. A write tried tells, where
+// access() would not: under node it reads the permissions and not who asks.)
+bool TakesAWrite(const std::filesystem::path& folder) {
+  const std::filesystem::path probe = folder / "probe";
+  const bool written = std::ofstream(probe).is_open();
+  std::error_code ec;
+  std::filesystem::remove(probe, ec);
+  return written;
+}
+
 TEST_F(GameManagerTest, AFolderThatTakesNoWritePlaysTheLevelFromTheBuiltInDocuments) {
   namespace fs = std::filesystem;
   struct Case {
@@ -618,7 +626,7 @@ TEST_F(GameManagerTest, AFolderThatTakesNoWritePlaysTheLevelFromTheBuiltInDocume
     eng::files::SetPersistentDataPath(folder);
     if (c.readOnly) {
       fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-      if (::access(folder.c_str(), W_OK) == 0) continue;
+      if (TakesAWrite(folder)) continue;
     } else {
       eng::files::SetWriteFailureAfterBytes(0);
     }
