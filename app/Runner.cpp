@@ -15,6 +15,10 @@
 
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "app/Autoplay.h"
 #include "app/FrameLoop.h"
 #include "app/FrameStats.h"
@@ -94,9 +98,12 @@ bool UsableDataFolder(const std::string& path, std::string& error) {
 }
 
 // On a Linux desktop a window needs an X11 or Wayland display (or a video driver asked for by
-// name): without one SDL would fall back to drawing off screen, as fast as it can, unseen.
+// name): without one SDL would fall back to drawing off screen, as fast as it can, unseen. On the
+// web the display is the page: the program run under node has none.
 bool DisplayAvailable() {
-#if defined(__linux__) && !defined(__ANDROID__)
+#if defined(__EMSCRIPTEN__)
+  return EM_ASM_INT({ return typeof document == 'undefined' ? 0 : 1; }) != 0;
+#elif defined(__linux__) && !defined(__ANDROID__)
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
     const char* value = std::getenv(name);
     if (value && *value) return true;
