@@ -203,6 +203,20 @@ async function closeDialogue(page, log, from) {
   }
 }
 
+// The Training Yard runs its course first (as on a first visit): the bag opened and closed ends
+// it, and the level starts, its boss's words first.
+async function endCourse(page, log, fingers) {
+  const mark = log.mark();
+  await log.wait(/ course\.start level=0/);
+  await fingers.tap(1, await uiPoint(page, 'Canvas/UI/btn_Shop'), page);
+  await log.wait(/ knapsack open/, { from: mark });
+  await page.waitForTimeout(800);
+  await fingers.tap(1, await uiPoint(page, 'Canvas/UI/Knapsack/panel/btn_close'), page);
+  await log.wait(/ course\.end/, { from: mark });
+  await page.waitForTimeout(800);
+  await closeDialogue(page, log, mark);
+}
+
 // Wins the running level with the test key; resolves once its save is in the browser storage.
 // The key is pressed again while the level does not take it yet (it resumes a moment after a
 // dialogue closes).
@@ -244,10 +258,11 @@ test('the page plays level 1 on a phone-sized screen and keeps the save over a r
   page.on('pageerror', (error) => failures.push(error.message));
   const fingers = new Fingers(await context.newCDPSession(page));
 
-  // Level 1 opens once the training yard (level 0) is won: win it, and come back to the
-  // game after a reload, as a player would.
+  // Level 1 opens once the training yard (level 0) is won: pass its course, win it (G is a test
+  // key), and come back to the game after a reload, as a player would.
   await openLevel(page, log, fingers, 0, () => page.goto(`${url}?args=--test-keys`));
   await page.screenshot({ path: path.join(shots, 'level0.png') });
+  await endCourse(page, log, fingers);
   await win(page, log, 0);
   await openLevel(page, log, fingers, 1, () => page.reload());
   await page.waitForTimeout(1500);
