@@ -3,20 +3,26 @@
 #include <SDL_keyboard.h>
 
 #include <algorithm>
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
 
 #include "engine/core/Time.h"
 
 namespace app {
 namespace {
 
-// The shortest text that reads back as the same number, so a replayed action lands in the
-// very frame it was recorded in.
+// The shortest text that reads back (as a script's reader reads it, strtod) as the same number,
+// so a replayed action lands in the very frame it was recorded in. (The web's C++ library has no
+// to_chars for floating-point values.)
 template <class T>
 std::string Exact(T value) {
-  char text[64];
-  auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-  return ec == std::errc() ? std::string(text, end) : std::string("0");
+  char text[64] = "0";
+  for (int digits = 1; digits <= std::numeric_limits<T>::max_digits10; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+    if (static_cast<T>(std::strtod(text, nullptr)) == value) break;
+  }
+  return text;
 }
 
 const char* ActionName(eng::Input::PointerAction action) {
