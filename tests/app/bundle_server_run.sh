@@ -10,12 +10,16 @@ out=$3
 rm -rf "$out"
 mkdir -p "$out"
 
+# The files exist before the server starts: the background job may not have opened them yet
+# when the loop below first reads them.
+: >"$out/server.out"
+: >"$out/server.log"
 python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$downloads" \
   >"$out/server.out" 2>"$out/server.log" &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
 port=
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do  # up to 30 s: python starts slowly on a busy machine
   port=$(sed -n 's/.* port \([0-9][0-9]*\) .*/\1/p' "$out/server.out" | head -n 1)
   [ -n "$port" ] && break
   sleep 0.1
