@@ -18,7 +18,7 @@ constexpr const char* kPadRows = "/Infos/Pad";
 constexpr const char* kLayout = "Layout";
 constexpr const char* kPad = "Pad";
 
-const std::array<PlayerOptions::Spec, PlayerOptions::kSettingCount> kSpecs = {{
+const std::array<PlayerOptions::Info, PlayerOptions::kSettingCount> kInfos = {{
     {Setting::Shake, "shake", "Shake", "Screen shake", 0, 100, 100, 10},
     {Setting::Flash, "flash", "Flash", "Flashes", 0, 100, 100, 10},
     {Setting::ZoomPunch, "punch", "ZoomPunch", "Zoom punch", 0, 100, 100, 10},
@@ -35,17 +35,17 @@ size_t Index(Setting setting) {
 
 // The last row that holds a whole number for the attribute wins; anything else is an error
 // that keeps what was read before.
-void ReadSetting(const pugi::xml_node& row, const PlayerOptions::Spec& spec, int& value) {
-  const pugi::xml_attribute attribute = row.attribute(spec.attribute);
+void ReadSetting(const pugi::xml_node& row, const PlayerOptions::Info& info, int& value) {
+  const pugi::xml_attribute attribute = row.attribute(info.attribute);
   if (!attribute) return;
   const std::optional<std::int32_t> read = XmlValue::ParseInt(attribute.value());
   if (!read) {
-    eng::log::Error(std::string("the config's ") + spec.attribute + " is '" + attribute.value() +
-                    "', not a whole number: " + PlayerOptions::ValueText(spec.setting, value) +
+    eng::log::Error(std::string("the config's ") + info.attribute + " is '" + attribute.value() +
+                    "', not a whole number: " + PlayerOptions::ValueText(info.setting, value) +
                     " is used");
     return;
   }
-  value = std::clamp<int>(*read, spec.min, spec.max);
+  value = std::clamp<int>(*read, info.min, info.max);
 }
 
 void RemoveRows(pugi::xml_node root, const char* name) {
@@ -54,17 +54,17 @@ void RemoveRows(pugi::xml_node root, const char* name) {
 
 }  // namespace
 
-const std::array<PlayerOptions::Spec, PlayerOptions::kSettingCount>& PlayerOptions::Specs() {
-  return kSpecs;
+const std::array<PlayerOptions::Info, PlayerOptions::kSettingCount>& PlayerOptions::All() {
+  return kInfos;
 }
 
-const PlayerOptions::Spec& PlayerOptions::SpecOf(Setting setting) {
-  return kSpecs[Index(setting)];
+const PlayerOptions::Info& PlayerOptions::InfoOf(Setting setting) {
+  return kInfos[Index(setting)];
 }
 
 std::array<int, PlayerOptions::kSettingCount> PlayerOptions::Defaults() {
   std::array<int, kSettingCount> values{};
-  for (const Spec& spec : kSpecs) values[Index(spec.setting)] = spec.byDefault;
+  for (const Info& info : kInfos) values[Index(info.setting)] = info.byDefault;
   return values;
 }
 
@@ -76,7 +76,7 @@ std::string PlayerOptions::ValueText(Setting setting, int value) {
 void PlayerOptions::Load() {
   std::array<int, kSettingCount> values = Defaults();
   for (const pugi::xml_node& row : XmlManager::GetXml(kDocument, kRows, false)) {
-    for (const Spec& spec : kSpecs) ReadSetting(row, spec, values[Index(spec.setting)]);
+    for (const Info& info : kInfos) ReadSetting(row, info, values[Index(info.setting)]);
   }
   values_ = values;
   layouts_.clear();
@@ -95,12 +95,12 @@ void PlayerOptions::Load() {
 
 void PlayerOptions::Set(Setting setting, int value) {
   EnsureLoaded();  // the document exists before it is written
-  const Spec& spec = SpecOf(setting);
-  value = std::clamp(value, spec.min, spec.max);
+  const Info& info = InfoOf(setting);
+  value = std::clamp(value, info.min, info.max);
   if (values_[Index(setting)] == value) return;
   values_[Index(setting)] = value;
-  XmlManager::SetXml(kDocument, kRows, spec.attribute, std::to_string(value));
-  eng::log::Event("setting", {{"name", spec.name}, {"value", ValueText(setting, value)}});
+  XmlManager::SetXml(kDocument, kRows, info.attribute, std::to_string(value));
+  eng::log::Event("setting", {{"name", info.name}, {"value", ValueText(setting, value)}});
   Raise();
 }
 

@@ -26,7 +26,7 @@ class PlayerOptions {
   enum class Setting { Shake, Flash, ZoomPunch, SlowMotion, HitStop, TextSize, Difficulty };
   static constexpr int kSettingCount = 7;
 
-  struct Spec {
+  struct Info {
     Setting setting;
     const char* name;       // in the log: "shake"
     const char* attribute;  // in the config row: "Shake"
@@ -36,8 +36,8 @@ class PlayerOptions {
     int byDefault;
     int step;  // what one press of the settings screen's - and + changes
   };
-  static const std::array<Spec, kSettingCount>& Specs();
-  static const Spec& SpecOf(Setting setting);
+  static const std::array<Info, kSettingCount>& All();
+  static const Info& InfoOf(Setting setting);
 
   static constexpr const char* kDocument = "config";
 

@@ -32,14 +32,14 @@ constexpr int kValueFont = 17;
 
 SettingSlider& OptionsWidgets::SliderRow(eng::Transform& panel, PlayerOptions::Setting setting,
                                          eng::Vec2 at) {
-  const PlayerOptions::Spec& spec = PlayerOptions::SpecOf(setting);
-  SceneUi::Label(std::string(spec.name) + "_label", panel,
-                 {{0.5f, 0.5f}, {at.x + kLabelSize.x / 2, at.y}, kLabelSize}, spec.label,
+  const PlayerOptions::Info& info = PlayerOptions::InfoOf(setting);
+  SceneUi::Label(std::string(info.name) + "_label", panel,
+                 {{0.5f, 0.5f}, {at.x + kLabelSize.x / 2, at.y}, kLabelSize}, info.label,
                  kLabelFont, eng::TextAnchor::MiddleLeft, kInk);
   const float trackX = at.x + kLabelToTrack + kTrack.x / 2;
   // The track takes the presses: a touch anywhere along it moves the knob there.
   eng::Image& track =
-      SceneUi::Picture(spec.name, panel, {{0.5f, 0.5f}, {trackX, at.y}, {kTrack.x, kKnob.y}}, "");
+      SceneUi::Picture(info.name, panel, {{0.5f, 0.5f}, {trackX, at.y}, {kTrack.x, kKnob.y}}, "");
   track.SetColor(eng::Color::Clear());
   eng::Image& groove = SceneUi::Picture("groove", track.transform(), {{0.5f, 0.5f}, {}, kTrack},
                                         "Sprites/UI/slider_track");
@@ -58,7 +58,7 @@ SettingSlider& OptionsWidgets::SliderRow(eng::Transform& panel, PlayerOptions::S
   slider.setHandleRect(&knobRect);
   knobRect.setSizeDelta({kKnob.x, 0});  // as tall as the track's press area, kKnob.x wide
   eng::Text& value = SceneUi::Label(
-      std::string(spec.name) + "_value", panel,
+      std::string(info.name) + "_value", panel,
       {{0.5f, 0.5f}, {trackX + kTrack.x / 2 + kTrackToValue + kValueSize.x / 2, at.y}, kValueSize},
       "", kValueFont, eng::TextAnchor::MiddleLeft, kSoftInk);
   value.setBold(true);

@@ -16,10 +16,10 @@ void SettingSlider::Bind(Setting which, eng::Slider& slider, eng::Image& fill, e
   slider_ = &slider;
   fill_ = &fill;
   value_ = &value;
-  const PlayerOptions::Spec& spec = PlayerOptions::SpecOf(which);
+  const PlayerOptions::Info& info = PlayerOptions::InfoOf(which);
   // The slider counts steps, so the knob snaps to what the setting takes.
   slider.setWholeNumbers(true);
-  slider.setRange(0, static_cast<float>((spec.max - spec.min) / spec.step));
+  slider.setRange(0, static_cast<float>((info.max - info.min) / info.step));
   eng::Ref<SettingSlider> self(this);
   slider.onValueChanged.AddListener(*this, [self](float) {
     if (SettingSlider* me = self.get()) me->Show(me->slider_ ? me->slider_->value() : 0);
@@ -29,23 +29,23 @@ void SettingSlider::Bind(Setting which, eng::Slider& slider, eng::Image& fill, e
 
 void SettingSlider::Refresh() {
   if (!slider_) return;
-  const PlayerOptions::Spec& spec = PlayerOptions::SpecOf(setting);
+  const PlayerOptions::Info& info = PlayerOptions::InfoOf(setting);
   slider_->SetValueWithoutNotify(
-      static_cast<float>((PlayerOptions::Get(setting) - spec.min) / spec.step));
+      static_cast<float>((PlayerOptions::Get(setting) - info.min) / info.step));
   Show(static_cast<int>(slider_->value()));
 }
 
 void SettingSlider::Show(int step) {
-  const PlayerOptions::Spec& spec = PlayerOptions::SpecOf(setting);
+  const PlayerOptions::Info& info = PlayerOptions::InfoOf(setting);
   if (fill_ && slider_) fill_->SetFillAmount(slider_->normalizedValue());
-  if (value_) value_->setText(Caption(setting, spec.min + step * spec.step));
+  if (value_) value_->setText(Caption(setting, info.min + step * info.step));
 }
 
 void SettingSlider::OnPointerUp(const eng::PointerEventData& /*data*/) {
   if (!slider_) return;
-  const PlayerOptions::Spec& spec = PlayerOptions::SpecOf(setting);
+  const PlayerOptions::Info& info = PlayerOptions::InfoOf(setting);
   PlayerOptions::Set(setting,
-                     spec.min + static_cast<int>(std::lround(slider_->value())) * spec.step);
+                     info.min + static_cast<int>(std::lround(slider_->value())) * info.step);
   Refresh();
 }
 

@@ -31,8 +31,8 @@ TEST_F(PlayerOptionsTest, AConfigWithoutThemReadsAsEveryDefault) {
   WriteSaved("config", "<Infos><Info Course=\"0\" JoyStick=\"1\" /></Infos>");
   PlayerOptions::Load();
   EXPECT_TRUE(PlayerOptions::AllDefault());
-  for (const PlayerOptions::Spec& spec : PlayerOptions::Specs())
-    EXPECT_EQ(PlayerOptions::Get(spec.setting), spec.byDefault) << spec.name;
+  for (const PlayerOptions::Info& info : PlayerOptions::All())
+    EXPECT_EQ(PlayerOptions::Get(info.setting), info.byDefault) << info.name;
   EXPECT_FALSE(PlayerOptions::LayoutFor("16:9"));
   EXPECT_FALSE(LogHas("save"));
 }
