@@ -207,6 +207,23 @@ void XmlManager::SetXml(const std::string& name, const std::string& nodePath, in
 }
 
 void XmlManager::SetXml(const std::string& name, const std::string& nodePath,
+                        const std::vector<RowValue>& changes) {
+  const std::string path = PersistentPath(name);
+  const std::shared_ptr<pugi::xml_document> doc = LoadForWrite(name, path);
+  if (!doc) return;
+  const std::vector<pugi::xml_node> elements = Select(*doc, nodePath);
+  for (const RowValue& change : changes) {
+    const std::string idText = std::to_string(change.id);
+    for (pugi::xml_node element : elements) {
+      if (idText == element.attribute(kDefaultIdName).value()) {
+        SetAttribute(element, change.keyName, change.keyValue);
+      }
+    }
+  }
+  Save(*doc, name, path);
+}
+
+void XmlManager::SetXml(const std::string& name, const std::string& nodePath,
                         const std::string& keyName, const std::string& keyValue) {
   const std::string path = PersistentPath(name);
   const std::shared_ptr<pugi::xml_document> doc = LoadForWrite(name, path);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -44,6 +45,16 @@ class XmlManager {
   // The same with `idName` = "id".
   static void SetXml(const std::string& name, const std::string& nodePath, int id,
                      const std::string& keyName, const std::string& keyValue);
+  // One change of SetXml's by-id form: `keyName` = `keyValue` on the rows whose "id" is `id`.
+  struct RowValue {
+    int id;
+    std::string keyName;
+    std::string keyValue;
+  };
+  // Makes every change, in order, as the by-id SetXml would, and saves the document once: a
+  // screen that writes many rows at a time costs one write, and a kill cannot leave it half done.
+  static void SetXml(const std::string& name, const std::string& nodePath,
+                     const std::vector<RowValue>& changes);
   // Brings the persistent copy up to date with a newer built-in one: every element under
   // `nodePath` of the built-in copy whose `idName` text no element of the persistent copy has
   // is copied in, after the copy of the element before it (or first), in built-in order.

@@ -108,14 +108,14 @@ void UIPackWindow::PickItem(int drugId, int count) {
 
 void UIPackWindow::SetAllItemToXml() {
   SendBackCarried();
+  std::vector<XmlManager::RowValue> changes;
   for (const eng::Ref<UIPackGrid>& ref : packGrids) {
     const UIPackGrid* slot = ref.get();
     if (!slot) continue;
-    XmlManager::SetXml(kSlotDocument, kSlotRows, slot->id, "childId",
-                       std::to_string(slot->childId));
-    XmlManager::SetXml(kSlotDocument, kSlotRows, slot->id, "count",
-                       std::to_string(slot->itemCount));
+    changes.push_back({slot->id, "childId", std::to_string(slot->childId)});
+    changes.push_back({slot->id, "count", std::to_string(slot->itemCount)});
   }
+  XmlManager::SetXml(kSlotDocument, kSlotRows, changes);
 }
 
 void UIPackWindow::SaveSlotsUnlessCourse() {

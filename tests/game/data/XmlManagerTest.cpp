@@ -407,6 +407,25 @@ TEST_F(XmlManagerTest, EverySaveIsLogged) {
   EXPECT_EQ(saves, 2u) << text;
 }
 
+TEST_F(XmlManagerTest, ManyChangesByIdAreMadeInOrderAndSavedOnce) {
+  XmlManager::GetXml("levelLock", "/Infos/Info", false);
+  std::ostringstream log;
+  eng::log::UseStream(&log);
+  XmlManager::SetXml("levelLock", "/Infos/Info",
+                     {{3, "lock", "2"}, {3, "name", "Iron Gate"}, {3, "lock", "1"}});
+  eng::log::UseStream(nullptr);
+
+  const XmlNodeList rows = XmlManager::GetXml("levelLock", "/Infos/Info", false);
+  ASSERT_EQ(rows.size(), 7u);
+  const char* expected[] = {"1", "0", "0", "0", "0", "0", "1"};  // the later change wins
+  for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(LockOf(rows, i), expected[i]) << i;
+  EXPECT_STREQ(rows[0].attribute("name").value(), "Iron Gate");
+  const std::string text = log.str();
+  const std::size_t first = text.find("save doc=levelLock");
+  ASSERT_NE(first, std::string::npos) << text;
+  EXPECT_EQ(text.find("save doc=levelLock", first + 1), std::string::npos) << text;
+}
+
 class IOUntilityTest : public XmlManagerTest {};
 
 TEST_F(IOUntilityTest, CreateFileMakesTheFolderAndReplacesTheWholeContent) {
