@@ -28,6 +28,8 @@ class PlayHud {
   static constexpr const char* kCourseBgPath = "UI/courseBg";
   static constexpr const char* kCourseWindow = "courseWindow";
   static constexpr const char* kCourseWindowPath = "UI/courseWindow";
+  static constexpr const char* kPauseButton = "btn_pause";
+  static constexpr const char* kPauseButtonPath = "UI/btn_pause";
   static constexpr const char* kPausePanel = "pausePanel";
   static constexpr const char* kPausePanelPath = "UI/pausePanel";
   // The revive window; its name is the one the host application calls back.

@@ -10,7 +10,6 @@
 namespace wf {
 namespace {
 
-constexpr const char* kPauseButton = "UI/btn_pause";
 constexpr const char* kContinue = "UI/pausePanel/panel/btn_continue";
 
 }  // namespace
@@ -21,7 +20,7 @@ void PauseKey::Update() {
   if (panel && panel->activeInHierarchy()) {
     Click(kContinue);
   } else if (GameSetting::isGame) {
-    Click(kPauseButton);
+    Click(PlayHud::kPauseButtonPath);
   }
 }
 

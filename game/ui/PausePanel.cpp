@@ -25,7 +25,8 @@ void BuildPausePanel() {
                   "Restart", HudActions::OnManager(&GameManager::OnPasueRestartClick));
   SceneUi::Button("btn_menu", panel, {{0.5f, 0.5f}, {0, -110}, size}, "Sprites/UI/button", "Menu",
                   HudActions::OnManager(&GameManager::OnPauseMenuClick));
-  SceneUi::Button("btn_pause", ui, {{1, 1}, {-44, -40}, {64, 64}}, "Sprites/UI/btn_pause", "",
+  SceneUi::Button(PlayHud::kPauseButton, ui, {{1, 1}, {-44, -40}, {64, 64}}, "Sprites/UI/btn_pause",
+                  "",
                   HudActions::Then(HudActions::OnManager(&GameManager::OnPauseClick),
                                    HudActions::ShowObject(pause, true)));
   pause.SetActive(false);

@@ -10,6 +10,7 @@
 #include "game/common/Difficulty.h"
 #include "game/common/GameSetting.h"
 #include "game/common/HeroInfo.h"
+#include "game/common/PlayHud.h"
 #include "game/data/XmlManager.h"
 #include "game/data/XmlValue.h"
 #include "game/hero/ACTHeroData.h"
@@ -104,12 +105,21 @@ void UIGameReslut::OnRelut() {
     if (level->myJoystick) level->myJoystick->SetEnable(false);
   }
   Show(myBg, true);
+  HideCornerButtons();
   ShowDifficulty();
   const GameState state = level ? level->gameState : GameState::Gaming;
   if (state == GameState::Failed) {
     ShowLose();
   } else if (state == GameState::Wined) {
     ShowWin();
+  }
+}
+
+// The level is over: the knapsack and the pause have nothing left to act on, and their buttons
+// would only sit dimmed above the panels.
+void UIGameReslut::HideCornerButtons() {
+  for (const char* path : {PlayHud::kShopButtonPath, PlayHud::kPauseButtonPath}) {
+    if (eng::GameObject* button = PlayHud::Find(path)) button->SetActive(false);
   }
 }
 

@@ -73,6 +73,7 @@ class UIGameReslut : public MySingleLeton<UIGameReslut>, public LevelResultScree
 
  private:
   void ReadTargets();
+  void HideCornerButtons();
   void ShowLose();
   void ShowWin();
   void MeasureRun();

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/common/PlayHud.h"
 #include "game/data/XmlManager.h"
 #include "game/items/ItemsFixture.h"
 #include "game/level/TimeManager.h"
@@ -111,6 +112,28 @@ TEST_F(ResultScreenTest, ADefeatShowsTheLosePanelAndChangesNoGrade) {
   EXPECT_EQ(StoredGrade(), "2");
   EXPECT_FALSE(Screen().GetGrade().has_value());
   EXPECT_TRUE(LogHas("level.end id=1 result=lost\n"));
+}
+
+// Over either panel the knapsack and pause buttons are gone: nothing is left for them to open.
+TEST_F(ResultScreenTest, TheCornerButtonsLeaveWhenTheLevelEnds) {
+  struct Outcome {
+    const char* name;
+    void (GameManager::*end)();
+  };
+  for (const Outcome& c :
+       {Outcome{"won", &GameManager::OnGameWin}, Outcome{"lost", &GameManager::OnGameLose}}) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    for (const char* path : {PlayHud::kShopButtonPath, PlayHud::kPauseButtonPath}) {
+      ASSERT_NE(PlayHud::Find(path), nullptr) << path;
+      EXPECT_TRUE(PlayHud::Find(path)->activeInHierarchy()) << path;
+    }
+    (GameManager::Instance()->*c.end)();
+    for (const char* path : {PlayHud::kShopButtonPath, PlayHud::kPauseButtonPath}) {
+      EXPECT_FALSE(PlayHud::Find(path)->activeInHierarchy()) << path;
+    }
+    TearDown();
+  }
 }
 
 // The left and right ends of a label's rectangle, in its row.
