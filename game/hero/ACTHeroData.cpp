@@ -95,20 +95,20 @@ void ACTHeroData::CostHP(int value) {
   int64_t lost = static_cast<int64_t>(value) - blocked;
   _hp -= static_cast<float>(lost);
   if (_hp <= 0) _hp = 0;
-  ShowAboveHero(blocked == value ? "Miss" : "-" + std::to_string(lost), kCostTextRise, false);
+  ShowAboveHero(blocked == value ? "Miss" : "-" + std::to_string(lost), kCostTextRise, Shown::Loss);
   if (_hp <= 0 && hero) hero->GoDead();
   UpdateBarShow();
 }
 
 void ACTHeroData::AddHP(int value) {
   _hp = std::min(_hp + static_cast<float>(value), static_cast<float>(heroInfo->startHp));
-  ShowAboveHero("+" + std::to_string(value), 0, true);
+  ShowAboveHero("+" + std::to_string(value), 0, Shown::HealthGain);
   UpdateBarShow();
 }
 
 void ACTHeroData::AddMP(int value) {
   _mp = std::min(_mp + static_cast<float>(value), static_cast<float>(heroInfo->startMp));
-  ShowAboveHero("+" + std::to_string(value), 0, true);
+  ShowAboveHero("+" + std::to_string(value), 0, Shown::ManaGain);
   UpdateBarShow();
   RaiseMPChanged();
 }
@@ -144,12 +144,18 @@ eng::Vec3 ACTHeroData::m_Pivot() const {
   return transform().position() + eng::Vec3(0, kPivotHeight, 0);
 }
 
-void ACTHeroData::ShowAboveHero(const std::string& text, float rise, bool gain) {
+void ACTHeroData::ShowAboveHero(const std::string& text, float rise, Shown shown) {
   eng::Vec2 at = transform().position().xy() + eng::Vec2(0, rise);
-  if (gain) {
-    Tips::DrawHeroAddHP(text, at, TweenType::ToUp);
-  } else {
-    Tips::DrawHeroCostHP(text, at, TweenType::ToUp);
+  switch (shown) {
+    case Shown::Loss:
+      Tips::DrawHeroCostHP(text, at, TweenType::ToUp);
+      break;
+    case Shown::HealthGain:
+      Tips::DrawHeroAddHP(text, at, TweenType::ToUp);
+      break;
+    case Shown::ManaGain:
+      Tips::DrawHeroAddHP(text, at, TweenType::ToUp, Tips::kManaGainColor);
+      break;
   }
 }
 

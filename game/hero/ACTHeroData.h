@@ -103,7 +103,8 @@ class ACTHeroData : public eng::Component, public LevelHeroStats {
  private:
   void LoadSkillCosts();
   void LoadSkillDamage();
-  void ShowAboveHero(const std::string& text, float rise, bool gain);
+  enum class Shown { Loss, HealthGain, ManaGain };
+  void ShowAboveHero(const std::string& text, float rise, Shown shown);
   void RaiseMPChanged();
   void UpdateBarShow();
 

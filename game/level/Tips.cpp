@@ -28,8 +28,9 @@ void Tips::DrawText(const std::string& str, eng::Vec2 pos, TweenType type) {
   Draw(kTextTemplate, str, pos, type);
 }
 
-void Tips::DrawHeroAddHP(const std::string& str, eng::Vec2 pos, TweenType type) {
-  Draw(kHeroAddHPTemplate, str, pos, type);
+void Tips::DrawHeroAddHP(const std::string& str, eng::Vec2 pos, TweenType type,
+                         std::optional<eng::Color> tint) {
+  Draw(kHeroAddHPTemplate, str, pos, type, tint);
 }
 
 void Tips::DrawHeroCostHP(const std::string& str, eng::Vec2 pos, TweenType type) {
@@ -37,7 +38,7 @@ void Tips::DrawHeroCostHP(const std::string& str, eng::Vec2 pos, TweenType type)
 }
 
 void Tips::Draw(const std::string& templatePath, const std::string& str, eng::Vec2 pos,
-                TweenType type) {
+                TweenType type, std::optional<eng::Color> tint) {
   eng::GameObject* parent = eng::GameObject::Find(kParentPath);
   if (!parent) return;
   Guard("Draw", [&] {
@@ -45,6 +46,7 @@ void Tips::Draw(const std::string& templatePath, const std::string& str, eng::Ve
     if (eng::Text* text = tip->GetComponentInChildren<eng::Text>()) {
       text->setText(str);
       text->setFontSize(GameFeel::TextSize(text->fontSize()));  // the player's text size
+      if (tint) text->SetColor(*tint);
     }
     BasicMotion(*tip, type);
   });

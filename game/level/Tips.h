@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -43,16 +44,20 @@ class Tips {
   static constexpr float kFadeSeconds = 1;
   static constexpr float kFlightSeconds = 0.5f;
   static constexpr float kFlightScale = 0.8f;
+  // A mana gain reads as mana: the blue of the MP bar's fill, a shade lighter for the outline.
+  static constexpr eng::Color kManaGainColor{0.45f, 0.74f, 1, 1};
 
   // Enemy damage numbers.
   static void DrawText(const std::string& str, eng::Vec2 pos, TweenType type);
-  // The hero's health and mana gains.
-  static void DrawHeroAddHP(const std::string& str, eng::Vec2 pos, TweenType type);
+  // The hero's health and mana gains, in the template's green or in `tint` (a mana gain).
+  static void DrawHeroAddHP(const std::string& str, eng::Vec2 pos, TweenType type,
+                            std::optional<eng::Color> tint = std::nullopt);
   // The hero's damage.
   static void DrawHeroCostHP(const std::string& str, eng::Vec2 pos, TweenType type);
-  // The common text tip; nothing is drawn while the scene has no "Canvas/UI".
+  // The common text tip, in the template's colour unless tinted; nothing is drawn while the
+  // scene has no "Canvas/UI".
   static void Draw(const std::string& templatePath, const std::string& str, eng::Vec2 pos,
-                   TweenType type);
+                   TweenType type, std::optional<eng::Color> tint = std::nullopt);
   // An image tip with the basic motions.
   static void DrawImage(const std::string& sprite, eng::Vec2 pos, TweenType type);
   // An image tip with the extended motions: ToUp also fades, ToJump hops a little, and

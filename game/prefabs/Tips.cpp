@@ -21,8 +21,8 @@ struct TextLook {
   eng::Color color;
 };
 
-// Damage to enemies in warm gold, the hero's gains in green and its losses in red; all with a
-// dark ink outline so they read over any map.
+// Damage to enemies in warm gold, the hero's gains in green (a mana gain is tinted blue as it
+// is drawn) and its losses in red; all with a dark ink outline so they read over any map.
 constexpr TextLook kEnemyDamage{28, {1, 0.86f, 0.3f, 1}};
 constexpr TextLook kHeroGain{26, {0.45f, 1, 0.45f, 1}};
 constexpr TextLook kHeroLoss{30, {1, 0.28f, 0.22f, 1}};

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/common/HeroInfo.h"
 #include "game/level/HeroInfoManager2D.h"
+#include "game/level/Tips.h"
 
 namespace wf::testing {
 namespace {
@@ -20,6 +21,11 @@ class HeroStatsTest : public HeroFixture {
   }
   UIHeroBarManager& Bars() { return *UIHeroBarManager::Instance(); }
   HeroInfo& Info() { return *Data().heroInfo; }
+  static eng::Color NewestTipColor() {
+    eng::GameObject& tip =
+        eng::GameObject::Require("Canvas/UI").transform().GetChild(0).gameObject();
+    return tip.RequireComponent<eng::Text>().GetColor();
+  }
 };
 
 TEST_F(HeroStatsTest, TheStatsStartFullFromTheSharedRecord) {
@@ -140,12 +146,16 @@ TEST_F(HeroStatsTest, HealingStopsAtTheMaximumWhileTheTipShowsTheAmountAsked) {
   Data().AddHP(100);
   EXPECT_EQ(Data().GetHP(), 200);
   EXPECT_EQ(NewestTip(), "+100");
+  const eng::Color healthInk = NewestTipColor();
   Data().CostMP(30);
   std::vector<int> heard;
   eng::Subscription heardMP = Data().AddChanageMPHandle([&](int mp) { heard.push_back(mp); });
   Data().AddMP(80);
   EXPECT_EQ(Data().GetMP(), 100);
   EXPECT_EQ(NewestTip(), "+80");
+  // A mana gain reads as mana, in the MP bar's blue; a health gain keeps its own colour.
+  EXPECT_EQ(NewestTipColor(), Tips::kManaGainColor);
+  EXPECT_NE(healthInk, Tips::kManaGainColor);
   Data().CostMP(130);
   EXPECT_EQ(Data().GetMP(), 0);
   EXPECT_EQ(heard, (std::vector<int>{100, 0}));
