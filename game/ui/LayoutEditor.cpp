@@ -24,9 +24,12 @@ constexpr eng::Color kShade{0.05f, 0.04f, 0.03f, 0.35f};
 constexpr eng::Color kKeepOut{0.75f, 0.12f, 0.08f, 0.28f};
 constexpr eng::Color kNameInk{0.98f, 0.95f, 0.86f, 1};
 constexpr eng::Color kBar{0.1f, 0.07f, 0.05f, 0.82f};
-// The toolbar sits top centre, between the HP bar and the pause and knapsack buttons.
+// The toolbar sits top centre, between the HP bar and the pause and knapsack buttons, below the
+// strip along the top edge where a gamepad's notice shows.
 constexpr eng::Vec2 kBarSize{380, 104};
 constexpr float kBarX = 85;
+constexpr float kBarTop = 32;
+constexpr float kStatusY = -kBarTop - kBarSize.y - 14;  // the status line under the toolbar
 constexpr eng::Vec2 kSmall{86, 34};
 constexpr eng::Vec2 kReadout{120, 36};  // the chosen control's size, the opacity
 constexpr eng::Vec2 kStatusSize{440, 22};
@@ -137,8 +140,8 @@ LayoutEditor::Preview ControlPreview(eng::Transform& root, const HudControlInfo&
 
 void Toolbar(eng::Transform& root, LayoutEditor& editor) {
   eng::Ref<LayoutEditor> self(&editor);
-  eng::Image& bar =
-      SceneUi::Picture("toolbar", root, {{0.5f, 1}, {kBarX, -kBarSize.y / 2 - 4}, kBarSize}, "");
+  eng::Image& bar = SceneUi::Picture("toolbar", root,
+                                     {{0.5f, 1}, {kBarX, -kBarTop - kBarSize.y / 2}, kBarSize}, "");
   bar.SetColor(kBar);
   eng::Transform& t = bar.transform();
   // The chosen control's size, then the opacity of all.
@@ -167,8 +170,8 @@ void Toolbar(eng::Transform& root, LayoutEditor& editor) {
     x += kSmall.x + 8;
   }
   editor.status =
-      &SceneUi::Inked(SceneUi::Label("status", root, {{0.5f, 1}, {kBarX, -122}, kStatusSize}, "",
-                                     15, eng::TextAnchor::MiddleCenter, kNameInk));
+      &SceneUi::Inked(SceneUi::Label("status", root, {{0.5f, 1}, {kBarX, kStatusY}, kStatusSize},
+                                     "", 15, eng::TextAnchor::MiddleCenter, kNameInk));
 }
 
 }  // namespace

@@ -16,18 +16,23 @@ namespace wf {
 namespace {
 
 constexpr int kOverEverything = 50;  // the canvas's sorting order
-constexpr eng::Vec2 kBox{420, 56};
+// A slim strip along the top edge, centred: no screen keeps a control there (the knapsack's tabs
+// begin just below it; the fight's clock and the pages' titles may sit under it for the moment
+// it shows), where at the bottom it lay over the quick slots and the pages' Back and Done.
+constexpr eng::Vec2 kBox{400, 26};
+constexpr eng::Vec2 kAt{0, -14};
+constexpr int kTextSize = 15;
 constexpr eng::Color kInk{0.98f, 0.95f, 0.86f, 1};
 
 PadNotice& Make() {
   eng::GameObject& canvas = SceneUi::Canvas(PadNotice::kName, kOverEverything);
   eng::World::Instance().DontDestroyOnLoad(canvas);
-  eng::Image& box = SceneUi::Picture("box", canvas.transform(), {{0.5f, 0}, {0, 52}, kBox},
-                                     "Sprites/UI/notice_box");
+  eng::Image& box =
+      SceneUi::Picture("box", canvas.transform(), {{0.5f, 1}, kAt, kBox}, "Sprites/UI/notice_box");
   box.setRaycastTarget(false);
   eng::Text& text =
-      SceneUi::Label("text", box.transform(), {{0.5f, 0.5f}, {0, 0}, kBox - eng::Vec2{40, 10}}, "",
-                     19, eng::TextAnchor::MiddleCenter, kInk);
+      SceneUi::Label("text", box.transform(), {{0.5f, 0.5f}, {0, 0}, kBox - eng::Vec2{40, 2}}, "",
+                     kTextSize, eng::TextAnchor::MiddleCenter, kInk);
   text.setBold(true);
   auto& notice = canvas.AddComponent<PadNotice>();
   notice.text = &text;

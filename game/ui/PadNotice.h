@@ -12,7 +12,7 @@ class Text;
 
 namespace wf {
 
-// A gamepad plugged in or pulled out, told in a small notice at the bottom of the screen on
+// A gamepad plugged in or pulled out, told in a slim notice along the top edge of the screen on
 // every screen of the game, for a couple of seconds ("Gamepad connected: ..."). The notice is
 // made at the first such event and lives through scene loads; its clock is unscaled, so it goes
 // on while the game is paused.
