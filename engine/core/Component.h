@@ -122,6 +122,9 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
   virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
   virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+  // Whether this component overrides a trigger callback: the physics world tracks only the
+  // overlaps that some component can hear.
+  bool hearsTriggers() const { return hearsTriggers_; }
 
  protected:
   Component() = default;
@@ -144,6 +147,7 @@ class Component : public std::enable_shared_from_this<Component> {
   bool dead_ = false;  // destroyed; kept in memory until the frame's end, never called again
   static constexpr unsigned kSkipFixedUpdate = 1, kSkipUpdate = 2, kSkipLateUpdate = 4;
   unsigned skip_ = 0;
+  bool hearsTriggers_ = false;  // set when added, from its class
   // Looked up by any string kind without making a string.
   struct NameHash {
     using is_transparent = void;

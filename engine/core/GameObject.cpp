@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 
 namespace eng {
@@ -57,8 +59,20 @@ void GameObject::RefreshActivation() {
 
 void GameObject::Attach(std::shared_ptr<Component> component) {
   component->owner_ = this;
+  if (component->hearsTriggers_) ++triggerListeners_;
   components_.push_back(component);
   world_.OnComponentAttached(*component);
+}
+
+std::shared_ptr<Component> GameObject::Detach(const Component& component) {
+  auto it =
+      std::find_if(components_.begin(), components_.end(),
+                   [&](const std::shared_ptr<Component>& c) { return c.get() == &component; });
+  if (it == components_.end()) return nullptr;
+  if (component.hearsTriggers_) --triggerListeners_;
+  std::shared_ptr<Component> kept = std::move(*it);
+  components_.erase(it);
+  return kept;
 }
 
 bool GameObject::SendMessage(std::string_view method, const MessageArg& arg) {

@@ -54,6 +54,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_shared<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    component->hearsTriggers_ = OverridesTriggers<T>();
     Attach(component);
     return ref;
   }
@@ -120,6 +121,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool BroadcastMessage(std::string_view method, const MessageArg& arg = {});
 
   World& world() const { return world_; }
+  // Whether any of its components hears trigger reports (destroyed ones count until freed).
+  bool hearsTriggers() const { return triggerListeners_ > 0; }
 
  private:
   friend class World;
@@ -127,6 +130,16 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   friend class Component;
 
   void Attach(std::shared_ptr<Component> component);
+  // Takes a component out of the list; the caller keeps it alive.
+  std::shared_ptr<Component> Detach(const Component& component);
+  // A class that inherits the base's trigger callbacks names them as members of Component.
+  template <class T>
+  static constexpr bool OverridesTriggers() {
+    using Base = void (Component::*)(Collider2D&);
+    return !std::is_same_v<decltype(&T::OnTriggerEnter2D), Base> ||
+           !std::is_same_v<decltype(&T::OnTriggerStay2D), Base> ||
+           !std::is_same_v<decltype(&T::OnTriggerExit2D), Base>;
+  }
   void RefreshActivation();
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -146,6 +159,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool dead_ = false;  // its destruction callbacks ran; freed at the frame's end
   Transform transform_;
   std::vector<std::shared_ptr<Component>> components_;
+  int triggerListeners_ = 0;
 };
 
 using ObjectRef = Ref<GameObject>;

@@ -339,12 +339,8 @@ void World::DestroyComponentNow(Component& component) {
     Guarded(&component, "OnDestroy", [&] { component.OnDestroy(); });
   }
   component.dead_ = true;
-  auto& list = component.owner_->components_;
-  std::erase_if(list, [&](std::shared_ptr<Component>& c) {
-    if (c.get() != &component) return false;
-    componentGraveyard_.push_back(std::move(c));
-    return true;
-  });
+  if (auto kept = component.owner_->Detach(component))
+    componentGraveyard_.push_back(std::move(kept));
 }
 
 void World::Compact() {

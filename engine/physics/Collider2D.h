@@ -35,6 +35,9 @@ struct ColliderPlacement {
 // they part, to the components of both colliders' objects, each given the other collider. A
 // collider takes part while it is enabled on an active object; one switched off ends its
 // overlaps without reports, and one switched on over another reports enter on the next step.
+// Only the overlaps that a component of either object can hear (one that overrides a trigger
+// callback, enabled or not) are tracked: an object that gains its first such component during
+// an overlap hears it enter on the next step.
 class Collider2D : public Component {
  public:
   ~Collider2D() override;

@@ -43,7 +43,7 @@ bool Overlap(const b2Fixture* a, const b2AABB& boxA, const b2Fixture* b) {
                        b->GetBody()->GetTransform());
 }
 
-// Gathers the fixtures whose boxes overlap one trigger's box.
+// Gathers the fixtures whose boxes overlap one collider's box.
 class BoxQuery : public b2QueryCallback {
  public:
   explicit BoxQuery(std::vector<b2Fixture*>& found) : found_(found) {}
@@ -69,25 +69,27 @@ void TriggerTracker::Step(const b2World& world, const std::vector<Collider2D*>& 
 
 void TriggerTracker::FindOverlaps(const b2World& world, const std::vector<Collider2D*>& colliders) {
   touches_.clear();
-  std::vector<b2Fixture*> found;
-  BoxQuery query(found);
-  for (Collider2D* trigger : colliders) {
-    b2Fixture* fixture = trigger->fixture_;
-    if (!trigger->isTrigger_ || !fixture) continue;
+  BoxQuery query(found_);
+  for (Collider2D* self : colliders) {
+    b2Fixture* fixture = self->fixture_;
+    // An overlap is found from a side that can hear it: a crowd of fighters' parts, which no
+    // component listens to, costs nothing here however tightly it packs.
+    if (!fixture || !self->gameObject().hearsTriggers()) continue;
     b2AABB box = TightBox(fixture);
-    found.clear();
+    found_.clear();
     world.QueryAABB(&query, box);
-    int layer = trigger->gameObject().layer();
-    for (b2Fixture* near : found) {
+    int layer = self->gameObject().layer();
+    for (b2Fixture* near : found_) {
       Collider2D* other = ColliderOf(near);
-      if (!other || other == trigger || near->GetBody() == fixture->GetBody()) continue;
-      // Two triggers find each other twice: count the pair from the lower id only.
-      if (other->isTrigger_ && other->id_ < trigger->id_) continue;
+      if (!other || other == self || near->GetBody() == fixture->GetBody()) continue;
+      if (!self->isTrigger_ && !other->isTrigger_) continue;
+      // Two sides that both hear find each other twice: count the pair from the lower id only.
+      if (other->id_ < self->id_ && other->gameObject().hearsTriggers()) continue;
       if (!Physics2D::GetLayerCollision(layer, other->gameObject().layer())) continue;
       if (!Overlap(fixture, box, near)) continue;
-      bool lowFirst = trigger->id_ < other->id_;
-      Collider2D* a = lowFirst ? trigger : other;
-      Collider2D* b = lowFirst ? other : trigger;
+      bool lowFirst = self->id_ < other->id_;
+      Collider2D* a = lowFirst ? self : other;
+      Collider2D* b = lowFirst ? other : self;
       touches_.push_back({PairKey(a->id_, b->id_), a, b});
     }
   }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 
+class b2Fixture;
 class b2World;
 
 namespace eng {
@@ -14,7 +15,9 @@ class PhysicsWorld;
 
 // The trigger overlaps of the physics world from one step to the next. Box2D makes no contacts
 // between two non-dynamic bodies, so the overlaps are found here instead, for any two colliders
-// on different bodies whose layers collide and of which at least one is a trigger.
+// on different bodies whose layers collide, of which at least one is a trigger and at least one
+// is on an object with a component that hears triggers. Overlaps that nobody could hear are
+// not tracked at all, so a component that comes to hear during one hears it begin.
 class TriggerTracker {
  public:
   // Finds the overlaps of this step, compares them with the last step's and reports the
@@ -50,8 +53,9 @@ class TriggerTracker {
   static void Deliver(Kind kind, Collider2D& receiver, const Ref<Collider2D>& self,
                       Collider2D& other, const Ref<Collider2D>& keep);
 
-  std::vector<uint64_t> pairs_;  // the last step's overlaps, sorted
-  std::vector<Touch> touches_;   // this step's, sorted
+  std::vector<uint64_t> pairs_;    // the last step's overlaps, sorted
+  std::vector<Touch> touches_;     // this step's, sorted
+  std::vector<b2Fixture*> found_;  // one collider's query, kept to spare the allocations
   std::vector<Report> reports_;
 };
 

@@ -109,6 +109,70 @@ INSTANTIATE_TEST_SUITE_P(
         Pairing{"dynamicAndNone", RigidbodyType2D::Dynamic, std::nullopt, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An overlap is tracked only when one side can hear it, and is then found from that side
+// whether it is the trigger or the solid one.
+struct Hearing {
+  const char* name;
+  bool aTrigger;
+  bool bTrigger;
+  bool aHears;
+  bool bHears;
+};
+
+class TriggerHearing : public test::PhysicsFixture,
+                       public ::testing::WithParamInterface<Hearing> {};
+
+TEST_P(TriggerHearing, OnlyTheOverlapsSomeoneHearsAreTracked) {
+  const Hearing& h = GetParam();
+  auto& a = Box("a", {0, 0}, {1, 1}, h.aTrigger);
+  auto& b = Box("b", {0.3f, 0}, {1, 1}, h.bTrigger);
+  TriggerJournal* logA = h.aHears ? &Journal(a) : nullptr;
+  TriggerJournal* logB = h.bHears ? &Journal(b) : nullptr;
+  Steps(3);
+  bool tracked = (h.aTrigger || h.bTrigger) && (h.aHears || h.bHears);
+  EXPECT_EQ(eng::PhysicsWorld::Instance().triggerPairCount(), tracked ? 1u : 0u);
+  for (auto* log : {logA, logB}) {
+    if (!log) continue;
+    EXPECT_EQ(log->Count("enter"), tracked ? 1 : 0);
+    EXPECT_EQ(log->Count("stay"), tracked ? 2 : 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, TriggerHearing,
+                         ::testing::Values(Hearing{"solidHearsTrigger", false, true, true, false},
+                                           Hearing{"triggerHearsSolid", true, false, true, false},
+                                           Hearing{"triggerHearsTrigger", true, true, false, true},
+                                           Hearing{"bothHear", true, true, true, true},
+                                           Hearing{"noneHears", true, true, false, false},
+                                           Hearing{"solidsHear", false, false, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Hears through its base class's callbacks.
+class DerivedJournal : public TriggerJournal {};
+
+TEST_F(Triggers, AnObjectThatComesToHearDuringAnOverlapHearsItEnterAndLeave) {
+  auto& a = Box("a", {0, 0}, {1, 1}, true);
+  auto& b = Box("b", {0.3f, 0}, {1, 1}, true);
+  Steps(2);
+  EXPECT_EQ(eng::PhysicsWorld::Instance().triggerPairCount(), 0u);
+
+  auto& log = b.AddComponent<DerivedJournal>();
+  int64_t next = eng::Time::frameCount();
+  Steps(2);
+  ASSERT_EQ(log.entries.size(), 2u);
+  EXPECT_EQ(log.entries[0], std::to_string(next) + " enter a");
+  EXPECT_EQ(log.Count("stay"), 1);
+
+  a.transform().setPosition({5, 0});
+  Steps(1);
+  EXPECT_EQ(log.Count("exit"), 1);
+  // Its last listener gone, the object's overlaps are no longer tracked.
+  a.transform().setPosition({0, 0});
+  world().Destroy(log);
+  Steps(2);
+  EXPECT_EQ(eng::PhysicsWorld::Instance().triggerPairCount(), 0u);
+}
+
 TEST_F(Triggers, TwoSolidCollidersReportNoTriggers) {
   auto& a = Box("a", {0, 0});
   Box("b", {0.3f, 0});
@@ -313,7 +377,7 @@ TEST_F(Triggers, ChildCollidersMoveWithTheirBodyAndMirrorWithItsScale) {
 }
 
 TEST_F(Triggers, ClearingTheWorldEmptiesThePhysics) {
-  Box("a", {0, 0}, {1, 1}, true, RigidbodyType2D::Dynamic);
+  Journal(Box("a", {0, 0}, {1, 1}, true, RigidbodyType2D::Dynamic));
   Box("b", {0.2f, 0});
   Steps(2);
   auto& physics = eng::PhysicsWorld::Instance();
