@@ -1,5 +1,6 @@
 #include "game/ui/LayoutEditor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <tuple>
@@ -44,6 +45,12 @@ constexpr eng::Color kRowBacking{0.05f, 0.04f, 0.03f, 0.3f};
 // A control's name sits this far below it, or beside it when below would leave the screen.
 constexpr eng::Vec2 kNameSize{120, 20};
 constexpr float kNameGap = 10;
+// Two names on one line keep this much between their words; one that would come closer to a
+// name already placed moves aside by up to kNameNudge, or else a line down, at most kNameMoves
+// times.
+constexpr float kNameClear = 16;
+constexpr float kNameNudge = 24;
+constexpr int kNameMoves = 4;
 
 std::string Percent(float share) {
   return std::to_string(static_cast<int>(std::lround(share * 100))) + " %";
@@ -95,6 +102,57 @@ void PlaceName(eng::RectTransform& name, eng::Vec2 centre, eng::Vec2 half, float
   } else {
     name.Place({1, 0.5f}, {kNameGap, 0}, kNameSize, {0, 0.5f});
     if (text) text->setAlignment(eng::TextAnchor::MiddleLeft);
+  }
+}
+
+// Where the name's words lie on the screen (view pixels), by its text's width and alignment.
+eng::ViewRect WordsOf(const eng::RectTransform& name) {
+  eng::ViewRect box = name.GetWorldRect();
+  eng::Text* text = name.gameObject().GetComponent<eng::Text>();
+  if (!text) return box;
+  const float width = std::min(box.w, text->PreferredSize().x * box.w / kNameSize.x);
+  switch (text->alignment()) {
+    case eng::TextAnchor::MiddleLeft:
+      break;
+    case eng::TextAnchor::MiddleRight:
+      box.x += box.w - width;
+      break;
+    default:
+      box.x += (box.w - width) / 2;
+  }
+  box.w = width;
+  return box;
+}
+
+// Whether two names' words share a line and come closer than `clear` pixels on it.
+bool Crowded(const eng::ViewRect& a, const eng::ViewRect& b, float clear) {
+  const bool sameLine = a.y < b.y + b.h && b.y < a.y + a.h;
+  return sameLine && a.x < b.x + b.w + clear && b.x < a.x + a.w + clear;
+}
+
+// A name crowding one already placed moves aside a little when that clears it and keeps it on
+// the screen, and a line down otherwise.
+void SettleName(eng::RectTransform& name, const std::vector<eng::ViewRect>& placed,
+                const eng::ViewRect& screen) {
+  const float unit = name.GetWorldRect().h / kNameSize.y;  // pixels per unit of the name
+  const float clear = kNameClear * unit;
+  for (int move = 0; move < kNameMoves; ++move) {
+    const eng::ViewRect words = WordsOf(name);
+    const auto crowded = std::find_if(placed.begin(), placed.end(), [&](const eng::ViewRect& o) {
+      return Crowded(words, o, clear);
+    });
+    if (crowded == placed.end()) return;
+    // Aside to the side it already leans to.
+    const bool left = words.x + words.w / 2 < crowded->x + crowded->w / 2;
+    const float aside =
+        left ? crowded->x - clear - (words.x + words.w) : crowded->x + crowded->w + clear - words.x;
+    const bool onScreen =
+        words.x + aside >= screen.x && words.x + words.w + aside <= screen.x + screen.w;
+    if (std::abs(aside) <= kNameNudge * unit && onScreen) {
+      name.setAnchoredPosition(name.anchoredPosition() + eng::Vec2{aside / unit, 0});
+    } else {
+      name.setAnchoredPosition(name.anchoredPosition() - eng::Vec2{0, kNameSize.y});
+    }
   }
 }
 
@@ -216,6 +274,7 @@ void LayoutEditor::Select(HudControl control) {
 
 void LayoutEditor::Carry(HudControl control, eng::Vec2 centre) {
   ShowControl(control, centre);
+  KeepNamesApart();
 }
 
 void LayoutEditor::Drop(HudControl control, eng::Vec2 centre) {
@@ -258,6 +317,22 @@ void LayoutEditor::ShowControl(HudControl control, eng::Vec2 centre) {
   if (control == selected_ && ring) ring->setAnchoredPosition(centre);
 }
 
+// Controls settle clear of each other, but their names are wider than many of them: each name
+// starts from its own place and settles clear of the names placed before it.
+void LayoutEditor::KeepNamesApart() {
+  const eng::ViewRect screen = eng::RectTransform::Of(gameObject()).GetWorldRect();
+  std::vector<eng::ViewRect> placed;
+  for (const HudControlInfo& info : HudControls::All()) {
+    const Preview& preview = previews[HudControls::Index(info.id)];
+    if (!preview.name || !preview.rect) continue;
+    // From where the control shows now (a carried one is not in the layout yet).
+    PlaceName(*preview.name, preview.rect->anchoredPosition(), layout_.Half(info.id),
+              layout_.item(info.id).scale);
+    SettleName(*preview.name, placed, screen);
+    placed.push_back(WordsOf(*preview.name));
+  }
+}
+
 void LayoutEditor::Show() {
   for (const HudControlInfo& info : HudControls::All()) {
     const HudLayout::Item& it = layout_.item(info.id);
@@ -266,6 +341,7 @@ void LayoutEditor::Show() {
     if (preview.group) preview.group->setAlpha(layout_.opacity());
     ShowControl(info.id, it.centre);
   }
+  KeepNamesApart();
   const HudControlInfo& chosenInfo = HudControls::Info(selected_);
   // Round the chosen control: a ring, or an oval round the quick slots' row.
   if (ring) ring->SetSize(layout_.Half(selected_) * (2 * kRingShare));

@@ -62,6 +62,7 @@ class LayoutEditor : public eng::Component {
  private:
   void Show();
   void ShowControl(HudControl control, eng::Vec2 centre);
+  void KeepNamesApart();
 
   HudLayout layout_ = HudLayout::Default();
   HudControl selected_ = HudControl::Attack;
