@@ -89,19 +89,44 @@ void HpBar(eng::Transform& root) {
                                 kNameInk));
 }
 
-// Below the control; beside it, on the side with room, when it sits low on the screen. The name
-// is the control's child: its sizes are in the control's units, `scale` of the canvas's.
-void PlaceName(eng::RectTransform& name, eng::Vec2 centre, eng::Vec2 half, float scale) {
+enum class NameSide { Below, Left, Right };
+
+// Whether the name fits on that side of the control, on the screen. Sizes of the name are in the
+// control's units, `scale` of the canvas's.
+bool RoomFor(NameSide side, eng::Vec2 centre, eng::Vec2 half, float scale) {
+  switch (side) {
+    case NameSide::Below:
+      return centre.y - half.y - (kNameGap + kNameSize.y / 2) * scale >= 0;
+    case NameSide::Left:
+      return centre.x - half.x - (kNameGap + kNameSize.x) * scale >= 0;
+    case NameSide::Right:
+      return centre.x + half.x + (kNameGap + kNameSize.x) * scale <= HudControls::kScreen.x;
+  }
+  return false;
+}
+
+// Below the control; beside it, on the side with room, when it sits low on the screen.
+NameSide SideFor(eng::Vec2 centre, eng::Vec2 half, float scale) {
+  if (RoomFor(NameSide::Below, centre, half, scale)) return NameSide::Below;
+  return RoomFor(NameSide::Left, centre, half, scale) ? NameSide::Left : NameSide::Right;
+}
+
+// The name is the control's child, placed against the side of the control it goes to.
+void PlaceName(eng::RectTransform& name, NameSide side) {
   eng::Text* text = name.gameObject().GetComponent<eng::Text>();
-  if (centre.y - half.y - (kNameGap + kNameSize.y / 2) * scale >= 0) {
-    name.Place({0.5f, 0}, {0, -kNameGap}, kNameSize);
-    if (text) text->setAlignment(eng::TextAnchor::MiddleCenter);
-  } else if (centre.x - half.x - (kNameGap + kNameSize.x) * scale >= 0) {
-    name.Place({0, 0.5f}, {-kNameGap, 0}, kNameSize, {1, 0.5f});
-    if (text) text->setAlignment(eng::TextAnchor::MiddleRight);
-  } else {
-    name.Place({1, 0.5f}, {kNameGap, 0}, kNameSize, {0, 0.5f});
-    if (text) text->setAlignment(eng::TextAnchor::MiddleLeft);
+  switch (side) {
+    case NameSide::Below:
+      name.Place({0.5f, 0}, {0, -kNameGap}, kNameSize);
+      if (text) text->setAlignment(eng::TextAnchor::MiddleCenter);
+      break;
+    case NameSide::Left:
+      name.Place({0, 0.5f}, {-kNameGap, 0}, kNameSize, {1, 0.5f});
+      if (text) text->setAlignment(eng::TextAnchor::MiddleRight);
+      break;
+    case NameSide::Right:
+      name.Place({1, 0.5f}, {kNameGap, 0}, kNameSize, {0, 0.5f});
+      if (text) text->setAlignment(eng::TextAnchor::MiddleLeft);
+      break;
   }
 }
 
@@ -312,8 +337,6 @@ void LayoutEditor::Save() {
 void LayoutEditor::ShowControl(HudControl control, eng::Vec2 centre) {
   const Preview& preview = previews[HudControls::Index(control)];
   if (preview.rect) preview.rect->setAnchoredPosition(centre);
-  if (preview.name)
-    PlaceName(*preview.name, centre, layout_.Half(control), layout_.item(control).scale);
   if (control == selected_ && ring) ring->setAnchoredPosition(centre);
 }
 
@@ -325,12 +348,32 @@ void LayoutEditor::KeepNamesApart() {
   for (const HudControlInfo& info : HudControls::All()) {
     const Preview& preview = previews[HudControls::Index(info.id)];
     if (!preview.name || !preview.rect) continue;
-    // From where the control shows now (a carried one is not in the layout yet).
-    PlaceName(*preview.name, preview.rect->anchoredPosition(), layout_.Half(info.id),
-              layout_.item(info.id).scale);
+    PlaceNameOf(info.id, *preview.name);
     SettleName(*preview.name, placed, screen);
     placed.push_back(WordsOf(*preview.name));
   }
+}
+
+// From where the control shows now (a carried one is not in the layout yet). A name beside its
+// control goes to the other side when it would lie over another control and that side is clear.
+void LayoutEditor::PlaceNameOf(HudControl control, eng::RectTransform& name) {
+  const Preview& own = previews[HudControls::Index(control)];
+  const eng::Vec2 centre = own.rect->anchoredPosition();
+  const eng::Vec2 half = layout_.Half(control);
+  const float scale = layout_.item(control).scale;
+  const NameSide side = SideFor(centre, half, scale);
+  PlaceName(name, side);
+  if (side == NameSide::Below) return;
+  const auto overControl = [&] {
+    const eng::ViewRect words = WordsOf(name);
+    return std::any_of(previews.begin(), previews.end(), [&](const Preview& other) {
+      return other.rect && other.rect != own.rect && Crowded(words, other.rect->GetWorldRect(), 0);
+    });
+  };
+  const NameSide across = side == NameSide::Left ? NameSide::Right : NameSide::Left;
+  if (!overControl() || !RoomFor(across, centre, half, scale)) return;
+  PlaceName(name, across);
+  if (overControl()) PlaceName(name, side);
 }
 
 void LayoutEditor::Show() {

@@ -63,6 +63,7 @@ class LayoutEditor : public eng::Component {
   void Show();
   void ShowControl(HudControl control, eng::Vec2 centre);
   void KeepNamesApart();
+  void PlaceNameOf(HudControl control, eng::RectTransform& name);
 
   HudLayout layout_ = HudLayout::Default();
   HudControl selected_ = HudControl::Attack;

@@ -74,6 +74,16 @@ TEST_F(LayoutEditorTest, TheControlsNamesStayApart) {
   EXPECT_EQ(Crowded(editor), std::vector<std::string>{}) << "the game's own layout";
   Tap("Canvas/UI/LayoutEditor/toolbar/btn_mirror");
   EXPECT_EQ(Crowded(editor), std::vector<std::string>{}) << "mirrored";
+  // Mirrored, the dodge button sits left of the quick slots: their name goes to their right.
+  const eng::Text& slotsName = editor.previews[HudControls::Index(HudControl::QuickSlots)]
+                                   .name->gameObject()
+                                   .RequireComponent<eng::Text>();
+  EXPECT_EQ(slotsName.alignment(), eng::TextAnchor::MiddleLeft);
+  const eng::ViewRect dodge =
+      editor.previews[HudControls::Index(HudControl::Dodge)].rect->GetWorldRect();
+  const eng::ViewRect slots =
+      editor.previews[HudControls::Index(HudControl::QuickSlots)].rect->GetWorldRect();
+  EXPECT_LT(dodge.x + dodge.w, slots.x);
   // While carried a control goes where the finger is, even over another one.
   editor.Carry(HudControl::Skill1, editor.layout().item(HudControl::Skill2).centre);
   EXPECT_EQ(Crowded(editor), std::vector<std::string>{}) << "skill 1 carried over skill 2";
