@@ -193,6 +193,25 @@ TEST_F(EnemyManagerTest, TheRemoveEventReportsTheRegisteredEnemiesLeft) {
   EXPECT_EQ(heard, (std::vector<int>{1, 0}));
 }
 
+// A summoned enemy joins without an event of its own; the next fall counts it among the
+// registered enemies left, and its own fall takes it off again.
+TEST_F(EnemyManagerTest, TheRemoveEventCountsASummonedEnemyAmongThoseLeft) {
+  LevelOneRows(Row(1001, 0) + Row(1002, 1));
+  StartLevel(1);
+  std::vector<int> heard;
+  eng::Subscription listening = Manager().AddRemoveEnemyHandle([&](int n) { heard.push_back(n); });
+  RunFor(1.8);
+  Manager().SpawnEnemyOnBoss(5);
+  ASSERT_EQ(Summoned(), 1);
+  ACTEnemy& summoned =
+      Manager().EnemyHelper->transform().GetChild(0).gameObject().RequireComponent<ACTEnemy>();
+  RunFor(1.1);
+  EXPECT_TRUE(heard.empty());
+  Kill(*Placed().at(0));
+  Kill(summoned);
+  EXPECT_EQ(heard, (std::vector<int>{2, 1}));
+}
+
 TEST_F(EnemyManagerTest, AnAnxiousBossCallsForHelpUntilItIsKnockedOut) {
   StartLevel(1);
   eng::GameObject& object = eng::Prefabs::Instantiate("Prefabs/Enemy/2002", {1, -1.25f, 0});
