@@ -1,5 +1,8 @@
 #include "game/ui/FightHelper.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/tween/TweenHolder.h"
 #include "game/common/GameSetting.h"
 #include "game/enemies/BossChanllengeManager.h"
@@ -30,6 +33,7 @@ eng::Routine FightHelper::WaitAndPlay() {
         presenter->BossShow = false;
     }
   }
+  eng::log::Event("fight.start", {{"level", std::to_string(GameSetting::curLevelId)}});
   if (tween) tween->PlayForward();
 }
 
