@@ -21,6 +21,8 @@
 #include "game/items/Drug.h"
 #include "game/level/CharacterManager.h"
 #include "game/level/GameManager.h"
+#include "game/ui/UIPackGrid.h"
+#include "game/ui/UIPackItem.h"
 
 namespace app {
 namespace {
@@ -78,6 +80,11 @@ constexpr int kMenuTapFrames = 30;
 constexpr int kResultFrames = 150;
 constexpr int kChatFrames = 18;
 constexpr int kReviveFrames = 30;
+// A potion is drunk below this part of the hero's HP, at most this often (its glow, the bar).
+constexpr float kLowHealth = 0.35f;
+constexpr int kDrinkFrames = 90;
+const char* const kQuickSlotPath = "Canvas/UI/fightGameObject/ShortCut/grid";
+constexpr int kQuickSlots = 3;
 
 const char* const kWinContinue = "Canvas/UI/UIGameReslut/winPanel/btn_continue";
 const char* const kLoseRetry = "Canvas/UI/UIGameReslut/losePanel/btn_restart";
@@ -114,7 +121,12 @@ void Autoplay::Frame() {
   wanted_.clear();
   if (!done_) {
     const int scene = eng::Scenes::ActiveSceneId();
-    if (scene == wf::GameSetting::level_play) {
+    if (scene == wf::GameSetting::level_play && AutoplayCourse::Runs()) {
+      // The course's own knapsack lessons are this level's visit.
+      if (wf::GameManager* level = wf::GameManager::Instance())
+        visitedLevel_ = &level->gameObject();
+      course_.Frame(finger_);
+    } else if (scene == wf::GameSetting::level_play) {
       Fight();
     } else {
       levelEndFrame_ = -1;
@@ -164,7 +176,7 @@ void Autoplay::Fight() {
     return;
   }
   levelEndFrame_ = -1;  // a level under way (a retry stays in the play scene)
-  if (Chat() || Revive()) return;
+  if (Chat() || Revive() || VisitKnapsack(*level)) return;
   wf::CharacterManager* registry = wf::CharacterManager::Instance();
   wf::ACTHero* hero = registry ? registry->currentACTHero.get() : nullptr;
   if (!hero || hero->isDead) return;
@@ -191,6 +203,7 @@ void Autoplay::Fight() {
   bossNear_ = BossWithin(at, kSkillReach);
   if (Dodge(at)) return;
   const bool enemyNear = nearest.object && std::fabs(nearest.dx) < kEnemyNear;
+  Drink(enemyNear);
   if (!enemyNear) {
     if (std::optional<eng::Vec2> item = Pickup(at)) {
       WalkTo(at, *item, 0.15f, 0.1f);
@@ -277,6 +290,57 @@ bool Autoplay::Revive() {
     }
   }
   return true;
+}
+
+// Once at the start of each level (a retry is a new start), when its dialogue is over.
+bool Autoplay::VisitKnapsack(wf::GameManager& level) {
+  if (visitedLevel_.get() != &level.gameObject()) {
+    visitedLevel_ = &level.gameObject();
+    knapsack_.Begin();
+    Log("knapsack", "visit coins=" + std::to_string(level.myMoney));
+  }
+  if (!knapsack_.Visiting()) return false;
+  knapsack_.Frame(finger_);
+  return true;
+}
+
+// A potion from a quick slot: health when HP runs low, spirit when MP is short of every
+// skill on a button while a boss is near or another enemy is close.
+bool Autoplay::Drink(bool enemyNear) {
+  if (frame_ - lastDrink_ < kDrinkFrames || finger_.Busy()) return false;
+  wf::ACTHeroData* stats = wf::CharacterManager::Instance()->currentHeroData.get();
+  wf::HeroControl2D* control = wf::HeroControl2D::Instance();
+  if (!stats || !stats->heroInfo || stats->heroInfo->hp <= 0) return false;
+  std::string kind;
+  if (stats->hp() < kLowHealth * static_cast<float>(stats->heroInfo->hp)) {
+    kind = "hp";
+  } else if (control && (bossNear_ || enemyNear)) {
+    const int costs[3] = {stats->skill1CostMp, stats->skill2CostMp, stats->skill3CostMp};
+    bool anySkill = false;
+    bool affordable = false;
+    for (int skill = 0; skill < 3; ++skill) {
+      wf::SkillShortcut2D* shortcut = control->Shortcut(skill);
+      if (!shortcut || shortcut->isEmpty) continue;
+      anySkill = true;
+      affordable = affordable || stats->canSkill(costs[skill]);
+    }
+    if (anySkill && !affordable) kind = "mp";
+  }
+  if (kind.empty()) return false;
+  for (int slot = 0; slot < kQuickSlots; ++slot) {
+    const std::string path =
+        kQuickSlotPath + std::to_string(wf::UIPackGrid::kFirstQuickSlot + slot);
+    eng::GameObject* object = eng::GameObject::Find(path);
+    wf::UIPackGrid* grid = object ? object->GetComponent<wf::UIPackGrid>() : nullptr;
+    wf::UIPackItem* icon = grid && !grid->IsEmpty() ? grid->Icon() : nullptr;
+    if (!icon || icon->type != kind) continue;
+    if (!TapUi(path + "/" + wf::UIPackItem::kCloneName)) continue;
+    lastDrink_ = frame_;
+    Log("drink", kind + " potion=" + std::to_string(icon->id) + " hp=" +
+                     std::to_string(stats->GetHP()) + " mp=" + std::to_string(stats->GetMP()));
+    return true;
+  }
+  return false;
 }
 
 void Autoplay::Attack(const Target& target) {
@@ -442,8 +506,7 @@ bool Autoplay::TapUi(const std::string& path) {
   std::string why;
   std::optional<eng::Vec2> at = eng::UiPath::Centre(path, &why);
   if (!at) return false;
-  eng::Input::PointerEvent(eng::Input::PointerAction::Down, *at);
-  liftPointer_ = at;
+  finger_.Tap(*at);
   lastMenuTap_ = frame_;
   return true;
 }
@@ -454,10 +517,7 @@ void Autoplay::ApplyKeys() {
     if (!wanted_.count(key)) eng::Input::KeyEvent(key, false);
   }
   lifting_.clear();
-  if (liftPointer_ && lastMenuTap_ != frame_) {
-    eng::Input::PointerEvent(eng::Input::PointerAction::Up, *liftPointer_);
-    liftPointer_.reset();
-  }
+  finger_.Frame();
   for (Key key : held_) {
     if (!wanted_.count(key)) eng::Input::KeyEvent(key, false);
   }

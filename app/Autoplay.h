@@ -4,9 +4,16 @@
 #include <set>
 #include <string>
 
+#include "app/AutoplayCourse.h"
+#include "app/AutoplayKnapsack.h"
+#include "app/AutoplayPointer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
+
+namespace wf {
+class GameManager;
+}
 
 namespace app {
 
@@ -15,10 +22,15 @@ namespace app {
 // it looks at what a player sees (the fighters' places and poses, the hero's HP and MP, the
 // skill buttons, coins and potions on the ground, the screen that is up) and presses:
 //   - on the title screen Start, on the level select the level it plays next and Challenge;
+//   - in the Training Yard's course it does what each lesson's hand shows (AutoplayCourse);
+//   - as a level starts it visits the knapsack: buys a skill or points as the coins allow,
+//     loads its skills and drags potions onto the quick slots (AutoplayKnapsack);
 //   - in a fight it walks to the nearest enemy in view, lines up on its depth, faces it and
 //     combos (J), casts the dearest ready skill the MP pays for (U I O), dodges (H) a boss's
 //     wind-up, walks over coins and potions when no enemy is near, breaks a cask that blocks
-//     it, turns the chat's pages, takes the revive and walks on right while nobody is in view;
+//     it, drinks a potion from a quick slot when HP runs low (or MP short of every skill with
+//     an enemy close), turns the chat's pages, takes the revive and walks on right while
+//     nobody is in view;
 //   - on the result screen Continue (Try again after a loss), which leads to the next level.
 // It draws no random numbers, so a run with --seed plays the same every time. Each decision
 // is logged as an `autoplay` event; `autoplay.summary` ends the run.
@@ -42,6 +54,8 @@ class Autoplay {
   void AfterLevel(bool won);
   bool Chat();
   bool Revive();
+  bool VisitKnapsack(wf::GameManager& level);
+  bool Drink(bool enemyNear);
   void Attack(const Target& target);
   bool Dodge(eng::Vec2 hero);
   bool BossWithin(eng::Vec2 hero, float distance) const;
@@ -75,6 +89,7 @@ class Autoplay {
   long long lastCast_ = -1000;
   long long lastAttack_ = -1000;
   long long lastRevive_ = -1000;
+  long long lastDrink_ = -1000;
   int evadeFrames_ = 0;
   eng::Input::Key evadeKey_ = SDL_SCANCODE_LEFT;
   eng::Input::Key evadeLaneKey_ = SDL_SCANCODE_UP;
@@ -87,12 +102,15 @@ class Autoplay {
   int sidestepFrames_ = 0;
   eng::Input::Key sidestepKey_ = SDL_SCANCODE_UP;
   eng::Vec2 lastHero_;
-  eng::ObjectRef target_;                 // the enemy fought, to log a change of target once
-  std::set<eng::Input::Key> held_;        // held last frame
-  std::set<eng::Input::Key> wanted_;      // to hold this frame
-  std::set<eng::Input::Key> tapped_;      // down this frame, up the next
-  std::set<eng::Input::Key> lifting_;     // tapped last frame
-  std::optional<eng::Vec2> liftPointer_;  // a tap's pointer lifts a frame later
+  eng::ObjectRef target_;              // the enemy fought, to log a change of target once
+  std::set<eng::Input::Key> held_;     // held last frame
+  std::set<eng::Input::Key> wanted_;   // to hold this frame
+  std::set<eng::Input::Key> tapped_;   // down this frame, up the next
+  std::set<eng::Input::Key> lifting_;  // tapped last frame
+  AutoplayPointer finger_;
+  AutoplayCourse course_;
+  AutoplayKnapsack knapsack_;
+  eng::ObjectRef visitedLevel_;  // the level whose start had its knapsack visit
 };
 
 }  // namespace app
