@@ -1,10 +1,14 @@
 # The autoplay bot, headless with seed 1:
-#   - level 1 from a fresh data folder, recorded (--record): won, its decisions logged, nothing
-#     faults; the recording played back (--script) into a fresh folder of its own gives the same
-#     event log line for line (less the bot's own autoplay lines) and the same saved documents;
-#   - level 3 (Iron Ox) and level 12 (Lotus Queen), the first and the last boss, from the
-#     veteran's data folder (tests/app/veteran): both won.
-# Run with -DWINDFIST=<program> -DVETERAN=<tests/app/veteran> -DOUT=<scratch folder>.
+#   - the Training Yard from an empty data folder: the bot follows every lesson of the course
+#     and wins the level;
+#   - level 1 from the folder that left, recorded (--record): the knapsack visited as the level
+#     starts (the coins on points, a potion onto a quick slot), won, its decisions logged,
+#     nothing faults; the recording played back (--script) from a copy of the same folder gives
+#     the same event log line for line (less the bot's own autoplay lines) and the same saved
+#     documents;
+#   - level 3 (Iron Ox) and level 12 (Lotus Queen), the first and the last boss, from the folder
+#     the bot's own thirteen-level run left (tests/app/progressed): both won.
+# Run with -DWINDFIST=<program> -DPROGRESSED=<tests/app/progressed> -DOUT=<scratch folder>.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 
@@ -30,11 +34,27 @@ function(expect_won name level)
   endif()
 endfunction()
 
-# Level 1, recorded, and played back.
+# The course, from nothing.
+file(MAKE_DIRECTORY ${OUT}/course)
+run(course --autoplay --level 0 --data-dir course)
+expect_won(course 0)
+foreach(event "course.step n=14" "course.end" "buy skill=2001")
+  if(NOT log MATCHES "${event}")
+    message(FATAL_ERROR "course: no '${event}' line: the bot did not follow the lessons:\n${log}")
+  endif()
+endforeach()
+
+# Level 1 after it, recorded, and played back.
+file(GLOB afterCourse ${OUT}/course/*.xml)
 file(MAKE_DIRECTORY ${OUT}/played ${OUT}/replayed)
+file(COPY ${afterCourse} DESTINATION ${OUT}/played)
+file(COPY ${afterCourse} DESTINATION ${OUT}/replayed)
 run(played --autoplay --level 1 --data-dir played --record played.txt)
 expect_won(played 1)
-foreach(decision target level)
+if(NOT log MATCHES "attr\\.ok ")
+  message(FATAL_ERROR "played: the bot's knapsack visit bought no points:\n${log}")
+endif()
+foreach(decision target level knapsack)
   if(NOT log MATCHES "autoplay do=${decision} ")
     message(FATAL_ERROR "played: the bot logged no '${decision}' decision:\n${log}")
   endif()
@@ -58,12 +78,12 @@ foreach(doc ${saved})
   endif()
 endforeach()
 
-# The first and the last boss, from the veteran's folder.
-file(GLOB veteran ${VETERAN}/*.xml)
+# The first and the last boss, from the progressed folder.
+file(GLOB progressed ${PROGRESSED}/*.xml)
 foreach(level 3 12)
   file(MAKE_DIRECTORY ${OUT}/boss${level})
-  file(COPY ${veteran} DESTINATION ${OUT}/boss${level})
+  file(COPY ${progressed} DESTINATION ${OUT}/boss${level})
   run(boss${level} --autoplay --level ${level} --data-dir boss${level})
   expect_won(boss${level} ${level})
 endforeach()
-message(STATUS "autoplay: levels 1, 3 and 12 won; the recording replays to the same log")
+message(STATUS "autoplay: the course, levels 1, 3 and 12 won; the recording replays to the same log")
