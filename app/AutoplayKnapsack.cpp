@@ -169,29 +169,23 @@ bool AutoplayKnapsack::Tap(AutoplayPointer& finger, const std::string& path,
   return true;
 }
 
-// The cheapest skill not owned yet, when the purse pays for it.
+// The cheapest skill not owned yet, when the purse pays for it; else its price is noted.
 AutoplayKnapsack::Step AutoplayKnapsack::Shop(AutoplayPointer& finger) {
   eng::GameObject* layout = Find(kPanel + "shopWindow/layout");
   if (!layout) return Step::SkillsTab;
-  const int coins = Coins();
   std::string cheapest;
   int price = 0;
   for (const eng::Transform* child : layout->transform().children()) {
     const std::string entry = kPanel + "shopWindow/layout/" + child->gameObject().name();
     if (TextAt(entry + "/btn_buy/caption") != wf::UIShopItem2D::kBuyCaption) continue;
     const int cost = NumberAt(entry + "/costMoney");
-    if (cost > coins || (!cheapest.empty() && cost >= price)) continue;
+    if (!cheapest.empty() && cost >= price) continue;
     cheapest = entry;
     price = cost;
   }
-  if (cheapest.empty()) {
-    nextSkill_ = 0;
-    for (const eng::Transform* child : layout->transform().children()) {
-      const std::string entry = kPanel + "shopWindow/layout/" + child->gameObject().name();
-      if (TextAt(entry + "/btn_buy/caption") != wf::UIShopItem2D::kBuyCaption) continue;
-      const int cost = NumberAt(entry + "/costMoney");
-      if (nextSkill_ == 0 || cost < nextSkill_) nextSkill_ = cost;
-    }
+  const int coins = Coins();
+  if (cheapest.empty() || price > coins) {
+    nextSkill_ = cheapest.empty() ? 0 : price;
     return Step::SkillsTab;
   }
   Tap(finger, cheapest + "/btn_buy",
