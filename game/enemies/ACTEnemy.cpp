@@ -26,6 +26,7 @@
 #include "game/enemies/BossWarn.h"
 #include "game/enemies/ChatWindow.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/enemies/StandRoll.h"
 #include "game/enemies/StandSpacing.h"
 #include "game/enemies/mBossBar.h"
 #include "game/items/ItemManager.h"
@@ -205,9 +206,9 @@ void ACTEnemy::OnEnemy_LowAI() {
 // state; choosing it draws no random number.
 bool ACTEnemy::StepAside() {
   if (!standLane_) {
-    standLane_ =
-        StandSpacing::FreeLane(transform().position().xy(), runTarget.xy(), dis_atk_y,
-                               EarlierStanding(), GameSetting::BottomPosY, GameSetting::UpPosY);
+    standLane_ = StandSpacing::FreeLane(transform().position().xy(), runTarget.xy(), dis_atk_y,
+                                        StandRoll::Before(gameObject()), GameSetting::BottomPosY,
+                                        GameSetting::UpPosY);
   }
   if (!standLane_) return false;
   SetIdle();
@@ -222,22 +223,6 @@ bool ACTEnemy::StepAside() {
     if (here.y == *standLane_) standLane_.reset();
   }
   return true;
-}
-
-// The living enemies listed before this one in the registry were placed or called first.
-std::vector<eng::Vec2> ACTEnemy::EarlierStanding() const {
-  std::vector<eng::Vec2> places;
-  CharacterManager* registry = CharacterManager::Instance();
-  if (!registry) return places;
-  for (const eng::ObjectRef& entry : registry->GetEnemyList()) {
-    const eng::GameObject* other = entry.get();
-    if (other == &gameObject()) break;
-    if (!other || !other->activeInHierarchy()) continue;
-    const auto* enemy = other->GetComponent<ACTEnemy>();
-    if (enemy && !enemy->isDead && !enemy->isChallenge)
-      places.push_back(other->transform().position().xy());
-  }
-  return places;
 }
 
 void ACTEnemy::OnEnemy_MiddleAI() {

@@ -178,7 +178,6 @@ class ACTEnemy : public Actor {
   float LaneGap() const;
   // A soldier standing on one that stood there first steps to a free lane; whether it does.
   bool StepAside();
-  std::vector<eng::Vec2> EarlierStanding() const;
 
   std::optional<float> standLane_;  // the lane a soldier steps to, while it steps
   eng::Subscription chatComplete_;  // the chat window's completion, for a challenge boss

@@ -6,7 +6,7 @@
 namespace wf {
 namespace {
 
-bool ClearOf(eng::Vec2 spot, const std::vector<eng::Vec2>& others) {
+bool ClearOf(eng::Vec2 spot, std::span<const eng::Vec2> others) {
   return std::none_of(others.begin(), others.end(),
                       [spot](eng::Vec2 other) { return StandSpacing::OnOneSpot(spot, other); });
 }
@@ -18,7 +18,7 @@ bool StandSpacing::OnOneSpot(eng::Vec2 a, eng::Vec2 b) {
 }
 
 std::optional<float> StandSpacing::FreeLane(eng::Vec2 me, eng::Vec2 hero, float laneReach,
-                                            const std::vector<eng::Vec2>& others, float bottomY,
+                                            std::span<const eng::Vec2> others, float bottomY,
                                             float topY) {
   auto crowding = std::find_if(others.begin(), others.end(),
                                [me](eng::Vec2 other) { return OnOneSpot(me, other); });

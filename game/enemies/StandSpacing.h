@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <vector>
+#include <span>
 
 #include "engine/core/Math.h"
 
@@ -22,7 +22,7 @@ class StandSpacing {
   // or no lane within `laneReach` of the hero's (and inside the band from bottomY to topY) is
   // clear of them all.
   static std::optional<float> FreeLane(eng::Vec2 me, eng::Vec2 hero, float laneReach,
-                                       const std::vector<eng::Vec2>& others, float bottomY,
+                                       std::span<const eng::Vec2> others, float bottomY,
                                        float topY);
   // Whether a fighter at `a` stands on one at `b`.
   static bool OnOneSpot(eng::Vec2 a, eng::Vec2 b);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace wf {
+
+class CharacterManager;
+
+// Where the living soldiers stand, in the order the registry lists them (the order they were
+// placed or called in), read once a frame: every soldier that looks for a free lane in one
+// frame sees the others where they stood when the first of them looked. One walk of the
+// registry a frame, where each soldier walking it on its own made the frame cost the square of
+// the crowd.
+class StandRoll {
+ public:
+  // The places of the living soldiers listed before `enemy` (all of them when it is not
+  // listed). Valid until the next call.
+  static std::span<const eng::Vec2> Before(const eng::GameObject& enemy);
+
+ private:
+  static void Read(CharacterManager& registry);
+
+  static inline eng::Ref<CharacterManager> registry_;
+  static inline int64_t frame_ = -1;
+  static inline std::vector<const eng::GameObject*> listed_;
+  static inline std::vector<size_t> placesBefore_;  // per listed entry
+  static inline std::vector<eng::Vec2> places_;
+};
+
+}  // namespace wf
