@@ -4,7 +4,9 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/core/System.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
@@ -13,6 +15,22 @@
 #include "engine/ui/UiOverlay.h"
 
 namespace eng {
+namespace {
+
+// Labels are asked for by the world's components: clearing the world (a test's tear-down) drops
+// those not drawn yet, which the next world's frames, counting from 0 again, would take for
+// their own.
+class PendingLabels : public System {
+ public:
+  void Clear() override { GuiLabel::Clear(); }
+};
+
+void EnsureClearedWithTheWorld() {
+  World& world = World::Instance();
+  if (!world.GetSystem<PendingLabels>()) world.AddSystem(std::make_shared<PendingLabels>());
+}
+
+}  // namespace
 
 void GuiLabel::DropStale() {
   // Labels of a frame that was never drawn (headless runs draw only some frames) go.
@@ -25,6 +43,7 @@ void GuiLabel::Draw(const ViewRect& rect, const std::string& text, int size, Col
   DropStale();
   labels_.push_back({rect, text, size, color, alignment});
   UiOverlay::Ensure();
+  EnsureClearedWithTheWorld();
 }
 
 size_t GuiLabel::pendingCount() {
