@@ -66,6 +66,9 @@ constexpr float kSkillLane = 1.0f;
 constexpr int kSlammingBoss = 2001;
 // A wind-up is dodged early in the move, once; the hero rolls and walks away this long.
 constexpr float kWindUpEnd = 0.5f;
+// The Ox's shockwave comes on at 4/8 of his slam (0.44 s in); a roll (0.33 s) pressed at this
+// part of it is under way by then.
+constexpr float kSlamRollAt = 0.42f;
 constexpr int kDodgeFrames = 25;
 constexpr int kEvadeFrames = 40;
 // Coins and potions nearer than this are picked up while nobody is close.
@@ -374,7 +377,17 @@ bool Autoplay::Dodge(eng::Vec2 hero) {
     Hold(evadeLaneKey_);
     const bool facingAway =
         (evadeKey_ == kRight) == (registry->currentACTHero->driction == wf::ActorDriction::Right);
-    if (!rolled_ && facingAway && evadeRolls_) {
+    if (!rolled_ && slam_) {
+      // The roll's hit-proof moment takes in the one the shockwave comes on: it strikes what
+      // it meets then, once.
+      wf::ACTEnemy* ox = slam_->GetComponent<wf::ACTEnemy>();
+      if (!ox || !ox->IsCurrentActorState(wf::ActorAnimaState::Skill)) {
+        slam_ = nullptr;
+      } else if (ox->GetCurrentAnimaNormaliziedTime() >= kSlamRollAt) {
+        Tap(kDodge);
+        rolled_ = true;
+      }
+    } else if (!rolled_ && facingAway && evadeRolls_) {
       Tap(kDodge);
       rolled_ = true;
     }
@@ -396,9 +409,11 @@ bool Autoplay::Dodge(eng::Vec2 hero) {
     evadeLaneKey_ = hero.y >= e.y ? kUp : kDown;
     evadeFrames_ = skill ? kEvadeFrames : kEvadeFrames / 2;
     rolled_ = false;
-    // The Ox's slam strikes late and far ahead: walking out of it beats a roll, which leaves
-    // the hero standing a moment after it. Every other move is rolled away from.
-    evadeRolls_ = !skill || enemy->EnemyData().enemyId != kSlammingBoss;
+    // The Ox's slam strikes late and far ahead, too far to walk out of in time: the hero walks
+    // away and rolls as the shockwave comes on. Every other move is rolled away from at once.
+    const bool slam = skill && enemy->EnemyData().enemyId == kSlammingBoss;
+    slam_ = slam ? object : nullptr;
+    evadeRolls_ = !slam;
     lastDodge_ = frame_;
     Log("dodge", "boss=" + std::to_string(enemy->EnemyData().enemyId) +
                      (skill ? " skill" : " blow") + " dx=" + Fixed(e.x - hero.x) +

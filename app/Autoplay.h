@@ -103,6 +103,7 @@ class Autoplay {
   eng::Input::Key sidestepKey_ = SDL_SCANCODE_UP;
   eng::Vec2 lastHero_;
   eng::ObjectRef target_;              // the enemy fought, to log a change of target once
+  eng::ObjectRef slam_;                // the Ox whose slam the hero rolls through
   std::set<eng::Input::Key> held_;     // held last frame
   std::set<eng::Input::Key> wanted_;   // to hold this frame
   std::set<eng::Input::Key> tapped_;   // down this frame, up the next
