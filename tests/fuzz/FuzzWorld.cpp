@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <system_error>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -19,6 +21,11 @@
 #include "engine/core/World.h"
 #include "engine/files/Files.h"
 #include "engine/input/Input.h"
+#include "engine/web/FileWebBackend.h"
+#include "engine/web/Network.h"
+#include "engine/web/WebRequest.h"
+#include "game/assets/AssetSettings.h"
+#include "game/assets/KeptBundles.h"
 #include "game/common/GameLayers.h"
 #include "game/common/GameSetting.h"
 
@@ -29,6 +36,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr std::uint64_t kSeed = 1;
+// What a headless frame waits at most for the web requests under way (reads of local files).
+constexpr double kRequestWait = 10;
 
 // The log goes nowhere: an input that is refused logs, and the fuzzer runs millions of them.
 std::ostream nowhere(nullptr);
@@ -115,6 +124,7 @@ void Init() {
   eng::Audio::UseSilentBackend();
   eng::Scenes::Install();
   wf::GameLayers::Define();
+  eng::Network::SetOffline(true);  // nothing a target does may reach a server
 }
 
 void BeginInput() {
@@ -125,12 +135,24 @@ void BeginInput() {
   eng::Scenes::Reset();
   eng::Random::Seed(kSeed);
   wf::GameSetting::Reset();
+  wf::AssetSettings::Reset();
+  eng::Resources::UnmountAll();
+  wf::KeptBundles::Reset();
+  eng::AudioClip::ClearCache();
   EmptyDataFolder();
   RestoreResources();
 }
 
 void SaveDocument(std::string_view name, const std::uint8_t* data, std::size_t size) {
   WriteBytes(folders().data / (std::string(name) + ".xml"), data, size);
+}
+
+void SaveDataFile(std::string_view name, const std::uint8_t* data, std::size_t size) {
+  WriteBytes(folders().data / std::string(name), data, size);
+}
+
+void ShipResource(std::string_view file, std::string_view bytes) {
+  ShipResource(file, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 void ShipResource(std::string_view file, const std::uint8_t* data, std::size_t size) {
@@ -152,6 +174,22 @@ void Frames(int count) {
     eng::Input::BeginFrame();
     eng::World::Instance().Tick(kFrame);
   }
+}
+
+void ReadFilesInPlace() {
+  static const bool installed = [] {
+    eng::WebRequest::UseBackend(std::make_unique<eng::FileWebBackend>());
+    return true;
+  }();
+  (void)installed;
+}
+
+bool FramesUntil(const std::function<bool()>& condition, int most) {
+  for (int i = 0; i < most && !condition(); ++i) {
+    eng::WebRequest::WaitIdle(kRequestWait);
+    Frames(1);
+  }
+  return condition();
 }
 
 }  // namespace fuzz

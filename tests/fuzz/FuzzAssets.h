@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/bundle/BundleAsset.h"
+
+namespace fuzz {
+
+// Reads every file of an asset opened from a bundle as the game reads a resource of its kind,
+// from where the asset is mounted: a picture decoded as a sprite's, a clip's header read as the
+// sound's, a text read whole.
+void UseAsset(const eng::BundleAsset& asset);
+
+}  // namespace fuzz
