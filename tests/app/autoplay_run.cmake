@@ -2,10 +2,10 @@
 #   - the Training Yard from an empty data folder: the bot follows every lesson of the course
 #     and wins the level;
 #   - level 1 from the folder that left, recorded (--record): the knapsack visited as the level
-#     starts (the coins on points, a potion onto a quick slot), won, its decisions logged,
-#     nothing faults; the recording played back (--script) from a copy of the same folder gives
-#     the same event log line for line (less the bot's own autoplay lines) and the same saved
-#     documents;
+#     starts (the coins on points, potions onto the quick slots), a potion drunk, won, its
+#     decisions logged, nothing faults; the recording played back (--script) from a copy of the
+#     same folder gives the same event log line for line (less the bot's own autoplay lines)
+#     and the same saved documents;
 #   - level 3 (Iron Ox) and level 12 (Lotus Queen), the first and the last boss, from the folder
 #     the bot's own thirteen-level run left (tests/app/progressed): both won.
 # Run with -DWINDFIST=<program> -DPROGRESSED=<tests/app/progressed> -DOUT=<scratch folder>.
@@ -54,7 +54,10 @@ expect_won(played 1)
 if(NOT log MATCHES "attr\\.ok ")
   message(FATAL_ERROR "played: the bot's knapsack visit bought no points:\n${log}")
 endif()
-foreach(decision target level knapsack)
+if(NOT log MATCHES "autoplay do=knapsack what=\"potion [0-9]+ x[0-9]+ to slot ")
+  message(FATAL_ERROR "played: the bot's knapsack visit dragged no potion onto a quick slot:\n${log}")
+endif()
+foreach(decision target level knapsack drink)
   if(NOT log MATCHES "autoplay do=${decision} ")
     message(FATAL_ERROR "played: the bot logged no '${decision}' decision:\n${log}")
   endif()
