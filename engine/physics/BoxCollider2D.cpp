@@ -23,13 +23,11 @@ Vec2 BoxCollider2D::Extents(Vec2 scale) const {
   return {size_.x * scale.x * 0.5f, size_.y * scale.y * 0.5f};
 }
 
-b2Fixture* BoxCollider2D::AddShape(b2Body& body, const ColliderPlacement& placement,
-                                   b2FixtureDef& def) const {
-  b2PolygonShape box;
-  box.SetAsBox(placement.extents.x, placement.extents.y,
-               b2Vec2(placement.center.x, placement.center.y), placement.angle);
-  def.shape = &box;
-  return body.CreateFixture(&def);
+std::unique_ptr<b2Shape> BoxCollider2D::MakeShape(const ColliderPlacement& placement) const {
+  auto box = std::make_unique<b2PolygonShape>();
+  box->SetAsBox(placement.extents.x, placement.extents.y,
+                b2Vec2(placement.center.x, placement.center.y), placement.angle);
+  return box;
 }
 
 }  // namespace eng

@@ -24,13 +24,11 @@ Vec2 CircleCollider2D::Extents(Vec2 scale) const {
   return {r, r};
 }
 
-b2Fixture* CircleCollider2D::AddShape(b2Body& body, const ColliderPlacement& placement,
-                                      b2FixtureDef& def) const {
-  b2CircleShape circle;
-  circle.m_p.Set(placement.center.x, placement.center.y);
-  circle.m_radius = placement.extents.x;
-  def.shape = &circle;
-  return body.CreateFixture(&def);
+std::unique_ptr<b2Shape> CircleCollider2D::MakeShape(const ColliderPlacement& placement) const {
+  auto circle = std::make_unique<b2CircleShape>();
+  circle->m_p.Set(placement.center.x, placement.center.y);
+  circle->m_radius = placement.extents.x;
+  return circle;
 }
 
 }  // namespace eng

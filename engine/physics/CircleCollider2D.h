@@ -14,8 +14,7 @@ class CircleCollider2D : public Collider2D {
 
  protected:
   Vec2 Extents(Vec2 scale) const override;
-  b2Fixture* AddShape(b2Body& body, const ColliderPlacement& placement,
-                      b2FixtureDef& def) const override;
+  std::unique_ptr<b2Shape> MakeShape(const ColliderPlacement& placement) const override;
 
  private:
   float radius_ = 0.5f;

@@ -1,5 +1,7 @@
 #include "engine/physics/Collider2D.h"
 
+#include <box2d/b2_shape.h>
+
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -36,6 +38,8 @@ void Collider2D::Release() {
   attached_ = nullptr;
   ownBody_ = nullptr;
   fixture_ = nullptr;
+  sensorShape_.reset();
+  sensorProxy_ = -1;
   fixtureBody_ = nullptr;
   world_.reset();
 }

@@ -9,7 +9,7 @@
 
 class b2Body;
 class b2Fixture;
-struct b2FixtureDef;
+class b2Shape;
 
 namespace eng {
 
@@ -61,8 +61,8 @@ class Collider2D : public Component {
   Collider2D();
   // The half extents of the shape under an object scale (absolute values).
   virtual Vec2 Extents(Vec2 scale) const = 0;
-  virtual b2Fixture* AddShape(b2Body& body, const ColliderPlacement& placement,
-                              b2FixtureDef& def) const = 0;
+  // The shape in its body's frame.
+  virtual std::unique_ptr<b2Shape> MakeShape(const ColliderPlacement& placement) const = 0;
   // The shape changed: rebuild it at the next sync.
   void ShapeChanged();
 
@@ -83,8 +83,12 @@ class Collider2D : public Component {
   size_t slot_ = 0;
   Rigidbody2D* attached_ = nullptr;  // registered while this collider uses its body
   b2Body* ownBody_ = nullptr;
-  b2Fixture* fixture_ = nullptr;
-  b2Body* fixtureBody_ = nullptr;
+  b2Fixture* fixture_ = nullptr;  // a solid collider's
+  // A trigger's shape and its proxy in the physics world's tree of triggers, which Box2D's own
+  // pair finding never walks (it makes no contacts for triggers anyway).
+  std::unique_ptr<b2Shape> sensorShape_;
+  int sensorProxy_ = -1;
+  b2Body* fixtureBody_ = nullptr;  // the body the shape moves with, while it has one
   ColliderPlacement placement_;
   int filterLayer_ = 0;
   Vec3 ownSyncedPosition_;

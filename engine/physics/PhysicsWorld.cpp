@@ -93,6 +93,58 @@ class PointQuery : public b2QueryCallback {
 
 }  // namespace
 
+// ---- the triggers' queries (members, so that they may read the colliders' shapes) ----
+
+// The nearest trigger on the masked layers along a ray, nearer than maxFraction.
+class PhysicsWorld::ClosestSensorRay {
+ public:
+  ClosestSensorRay(const b2DynamicTree& tree, unsigned mask) : tree_(tree), mask_(mask) {}
+  float RayCastCallback(const b2RayCastInput& input, int32 proxy) {
+    auto* collider = static_cast<Collider2D*>(tree_.GetUserData(proxy));
+    if (!InMask(*collider, mask_)) return input.maxFraction;
+    b2RayCastOutput output;
+    if (!collider->sensorShape_->RayCast(&output, input, collider->fixtureBody_->GetTransform(), 0))
+      return input.maxFraction;
+    hit = collider;
+    fraction = output.fraction;
+    b2Vec2 at = (1.0f - fraction) * input.p1 + fraction * input.p2;
+    point = {at.x, at.y};
+    normal = {output.normal.x, output.normal.y};
+    return fraction;
+  }
+
+  Collider2D* hit = nullptr;
+  Vec2 point;
+  Vec2 normal;
+  float fraction = 0;
+
+ private:
+  const b2DynamicTree& tree_;
+  unsigned mask_;
+};
+
+// The trigger on the masked layers that contains a point (the lowest id when several do).
+class PhysicsWorld::SensorPointQuery {
+ public:
+  SensorPointQuery(const b2DynamicTree& tree, b2Vec2 point, unsigned mask)
+      : tree_(tree), point_(point), mask_(mask) {}
+  bool QueryCallback(int32 proxy) {
+    auto* collider = static_cast<Collider2D*>(tree_.GetUserData(proxy));
+    if (!InMask(*collider, mask_) ||
+        !collider->sensorShape_->TestPoint(collider->fixtureBody_->GetTransform(), point_))
+      return true;
+    if (!hit || collider->id() < hit->id()) hit = collider;
+    return true;
+  }
+
+  Collider2D* hit = nullptr;
+
+ private:
+  const b2DynamicTree& tree_;
+  b2Vec2 point_;
+  unsigned mask_;
+};
+
 // ---- the system ---------------------------------------------------------------------------
 
 PhysicsWorld& PhysicsWorld::Instance() {
@@ -120,6 +172,7 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::CreateBox2dWorld() {
   box2d_ = std::make_unique<b2World>(b2Vec2(0, Physics2D::kGravity));
   box2d_->SetContactFilter(&filter_);
+  sensors_ = std::make_unique<b2DynamicTree>();
 }
 
 void PhysicsWorld::Clear() {
@@ -138,11 +191,11 @@ void PhysicsWorld::Clear() {
 
 void PhysicsWorld::PhysicsStep() {
   ++stepCount_;
-  SyncTransforms();
+  PushTransforms();  // the triggers follow their bodies after the step
   box2d_->Step(Time::kFixedDeltaTime, kVelocityIterations, kPositionIterations);
   for (Rigidbody2D* body : bodies_) WriteBack(*body);
-  syncedStep_ = stepCount_;
-  triggers_.Step(*box2d_, colliders_, *this);
+  MoveSensors();
+  triggers_.Step(*box2d_, *sensors_, colliders_, *this);
 }
 
 // ---- registers ----------------------------------------------------------------------------
@@ -190,6 +243,7 @@ void PhysicsWorld::Unregister(Rigidbody2D& rb) {
   for (Collider2D* collider : colliders_) {
     if (collider->fixtureBody_ == rb.body_) {
       collider->fixture_ = nullptr;  // goes with the body
+      DropSensor(*collider);
       collider->fixtureBody_ = nullptr;
     }
     if (collider->attached_ == &rb) collider->attached_ = nullptr;
@@ -247,6 +301,15 @@ void PhysicsWorld::SyncIfNeeded() {
 }
 
 void PhysicsWorld::SyncTransforms() {
+  PushTransforms();
+  MoveSensors();
+}
+
+void PhysicsWorld::MoveSensors() {
+  for (Collider2D* collider : colliders_) MoveSensor(*collider);
+}
+
+void PhysicsWorld::PushTransforms() {
   for (Rigidbody2D* body : bodies_) SyncBody(*body);
   for (Collider2D* collider : colliders_) SyncCollider(*collider);
   if (massesDirty_) {
@@ -331,23 +394,51 @@ void PhysicsWorld::SyncCollider(Collider2D& collider) {
   placement.trigger = collider.isTrigger_;
   int layer = collider.gameObject().layer();
 
-  if (collider.fixture_ && collider.fixtureBody_ == &body && placement == collider.placement_) {
-    if (layer != collider.filterLayer_ || filtersDirty_) {
-      collider.filterLayer_ = layer;
+  bool placed = collider.fixture_ || collider.sensorProxy_ >= 0;
+  if (placed && collider.fixtureBody_ == &body && placement == collider.placement_) {
+    if (collider.fixture_ && (layer != collider.filterLayer_ || filtersDirty_)) {
       collider.fixture_->Refilter();
     }
+    collider.filterLayer_ = layer;
     return;
   }
   DestroyFixture(collider);
-  b2FixtureDef def;
-  def.isSensor = placement.trigger;
-  def.density = placement.trigger ? 0 : kSolidDensity;
-  def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
-  collider.fixture_ = collider.AddShape(body, placement, def);
-  massesDirty_ = true;
-  collider.fixtureBody_ = &body;
   collider.placement_ = placement;
   collider.filterLayer_ = layer;
+  if (placement.trigger) {
+    PlaceSensor(collider, body, placement);
+    return;
+  }
+  std::unique_ptr<b2Shape> shape = collider.MakeShape(placement);
+  b2FixtureDef def;
+  def.shape = shape.get();
+  def.density = kSolidDensity;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+  collider.fixture_ = body.CreateFixture(&def);
+  massesDirty_ = true;
+  collider.fixtureBody_ = &body;
+}
+
+void PhysicsWorld::PlaceSensor(Collider2D& collider, b2Body& body,
+                               const ColliderPlacement& placement) {
+  collider.sensorShape_ = collider.MakeShape(placement);
+  collider.fixtureBody_ = &body;
+  b2AABB box;
+  collider.sensorShape_->ComputeAABB(&box, body.GetTransform(), 0);
+  collider.sensorProxy_ = sensors_->CreateProxy(box, &collider);
+}
+
+void PhysicsWorld::MoveSensor(Collider2D& collider) {
+  if (collider.sensorProxy_ < 0) return;
+  b2AABB box;
+  collider.sensorShape_->ComputeAABB(&box, collider.fixtureBody_->GetTransform(), 0);
+  sensors_->MoveProxy(collider.sensorProxy_, box, b2Vec2_zero);
+}
+
+void PhysicsWorld::DropSensor(Collider2D& collider) {
+  if (collider.sensorProxy_ >= 0) sensors_->DestroyProxy(collider.sensorProxy_);
+  collider.sensorProxy_ = -1;
+  collider.sensorShape_.reset();
 }
 
 b2Body& PhysicsWorld::BodyFor(Collider2D& collider, Rigidbody2D* attached) {
@@ -388,6 +479,7 @@ void PhysicsWorld::DestroyFixture(Collider2D& collider) {
     collider.fixtureBody_->DestroyFixture(collider.fixture_);
     massesDirty_ = true;
   }
+  DropSensor(collider);
   collider.fixture_ = nullptr;
   collider.fixtureBody_ = nullptr;
 }
@@ -396,6 +488,7 @@ void PhysicsWorld::DestroyOwnBody(Collider2D& collider) {
   if (!collider.ownBody_) return;
   if (collider.fixtureBody_ == collider.ownBody_) {
     collider.fixture_ = nullptr;  // goes with the body
+    DropSensor(collider);
     collider.fixtureBody_ = nullptr;
   }
   box2d_->DestroyBody(collider.ownBody_);
@@ -420,6 +513,14 @@ std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, f
   b2Vec2 from(origin.x, origin.y);
   b2Vec2 to(origin.x + dir.x * length, origin.y + dir.y * length);
   box2d_->RayCast(&ray, from, to);
+  // The triggers nearer than the nearest solid.
+  ClosestSensorRay sensorRay(*sensors_, layerMask);
+  b2RayCastInput input{from, to, ray.hit ? ray.fraction : 1.0f};
+  sensors_->RayCast(&sensorRay, input);
+  if (sensorRay.hit) {
+    return RaycastHit2D{sensorRay.hit, sensorRay.point, sensorRay.fraction * length,
+                        sensorRay.normal};
+  }
   if (!ray.hit) return std::nullopt;
   return RaycastHit2D{ray.hit, ray.point, ray.fraction * length, ray.normal};
 }
@@ -432,8 +533,12 @@ std::optional<RaycastHit2D> PhysicsWorld::StartInside(Vec2 origin, Vec2 directio
   box.lowerBound.Set(origin.x - kPointProbe, origin.y - kPointProbe);
   box.upperBound.Set(origin.x + kPointProbe, origin.y + kPointProbe);
   box2d_->QueryAABB(&query, box);
-  if (!query.hit) return std::nullopt;
-  return RaycastHit2D{query.hit, origin, 0, -direction};
+  SensorPointQuery sensorQuery(*sensors_, point, layerMask);
+  sensors_->Query(&sensorQuery, box);
+  Collider2D* hit = query.hit;
+  if (sensorQuery.hit && (!hit || sensorQuery.hit->id() < hit->id())) hit = sensorQuery.hit;
+  if (!hit) return std::nullopt;
+  return RaycastHit2D{hit, origin, 0, -direction};
 }
 
 }  // namespace eng

@@ -13,11 +13,13 @@
 #include "engine/physics/TriggerTracker.h"
 
 class b2Body;
+class b2DynamicTree;
 class b2World;
 
 namespace eng {
 
 class Collider2D;
+struct ColliderPlacement;
 class GameObject;
 class Rigidbody2D;
 
@@ -28,6 +30,10 @@ class Rigidbody2D;
 // steps once, the bodies' motion is written back to their transforms, and then the trigger
 // overlaps of the step are reported (collected first, so a callback may destroy or switch off
 // whatever it touched). World gravity is (0, -9.81).
+//
+// Solid colliders are Box2D fixtures. Triggers are shapes of our own in a tree beside Box2D's,
+// moved with their bodies: Box2D would make no contacts for them, yet its pair finding walked
+// every trigger that crossed another each step, as a crowd of fighters' parts does.
 //
 // The registers below hold the components that take part right now: a component joins when it
 // is enabled on an active object and leaves when it stops being, or when it is destroyed.
@@ -65,18 +71,28 @@ class PhysicsWorld : public System, public std::enable_shared_from_this<PhysicsW
   size_t triggerPairCount() const { return triggers_.pairCount(); }
 
  private:
+  class ClosestSensorRay;
+  class SensorPointQuery;
+
   void CreateBox2dWorld();
   void SyncIfNeeded();
+  // Bodies and shapes to where their transforms are (the triggers' boxes stay where they were).
+  void PushTransforms();
+  void MoveSensors();
   void SyncBody(Rigidbody2D& body);
   void SyncCollider(Collider2D& collider);
   b2Body& BodyFor(Collider2D& collider, Rigidbody2D* attached);
   void SyncOwnBody(Collider2D& collider);
+  void PlaceSensor(Collider2D& collider, b2Body& body, const ColliderPlacement& placement);
+  void MoveSensor(Collider2D& collider);
+  void DropSensor(Collider2D& collider);
   void DestroyFixture(Collider2D& collider);
   void DestroyOwnBody(Collider2D& collider);
   void WriteBack(Rigidbody2D& body);
   std::optional<RaycastHit2D> StartInside(Vec2 origin, Vec2 direction, unsigned layerMask);
 
   std::unique_ptr<b2World> box2d_;
+  std::unique_ptr<b2DynamicTree> sensors_;  // the triggers' shapes
   LayerContactFilter filter_;
   TriggerTracker triggers_;
   std::vector<Rigidbody2D*> bodies_;

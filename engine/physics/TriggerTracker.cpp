@@ -22,71 +22,82 @@ Collider2D* ColliderOf(b2Fixture* fixture) {
   return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
 }
 
-// The box around a fixture's shape, its skin included (the query's boxes are fattened).
-b2AABB TightBox(const b2Fixture* fixture) {
-  b2AABB box;
-  fixture->GetShape()->ComputeAABB(&box, fixture->GetBody()->GetTransform(), 0);
-  return box;
-}
-
-// A box collider that is not turned: its shape is its tight box.
-bool Upright(const b2Fixture* fixture) {
-  if (fixture->GetType() != b2Shape::e_polygon || fixture->GetBody()->GetAngle() != 0) return false;
-  const auto* polygon = static_cast<const b2PolygonShape*>(fixture->GetShape());
-  return polygon->m_count == 4 && polygon->m_normals[0].x == 0 && polygon->m_normals[0].y == -1;
-}
-
-bool Overlap(const b2Fixture* a, const b2AABB& boxA, const b2Fixture* b) {
-  if (!b2TestOverlap(boxA, TightBox(b))) return false;
-  if (Upright(a) && Upright(b)) return true;  // the boxes are the shapes, skins and all
-  return b2TestOverlap(a->GetShape(), 0, b->GetShape(), 0, a->GetBody()->GetTransform(),
-                       b->GetBody()->GetTransform());
-}
-
-// Gathers the fixtures whose boxes overlap one collider's box.
+// Gathers the colliders whose boxes overlap one collider's box: the solid ones from Box2D's
+// world, the triggers from the tree of triggers.
 class BoxQuery : public b2QueryCallback {
  public:
-  explicit BoxQuery(std::vector<b2Fixture*>& found) : found_(found) {}
+  BoxQuery(const b2DynamicTree& sensors, std::vector<Collider2D*>& found)
+      : sensors_(sensors), found_(found) {}
   bool ReportFixture(b2Fixture* fixture) override {
-    found_.push_back(fixture);
+    found_.push_back(ColliderOf(fixture));
+    return true;
+  }
+  bool QueryCallback(int32 proxy) {
+    found_.push_back(static_cast<Collider2D*>(sensors_.GetUserData(proxy)));
     return true;
   }
 
  private:
-  std::vector<b2Fixture*>& found_;
+  const b2DynamicTree& sensors_;
+  std::vector<Collider2D*>& found_;
 };
 
 }  // namespace
 
-void TriggerTracker::Step(const b2World& world, const std::vector<Collider2D*>& colliders,
-                          const PhysicsWorld& physics) {
-  FindOverlaps(world, colliders);
+void TriggerTracker::Step(const b2World& world, const b2DynamicTree& sensors,
+                          const std::vector<Collider2D*>& colliders, const PhysicsWorld& physics) {
+  FindOverlaps(world, sensors, colliders);
   Compare(physics);
   std::vector<Report> reports;
   reports.swap(reports_);
   Dispatch(std::move(reports));
 }
 
-void TriggerTracker::FindOverlaps(const b2World& world, const std::vector<Collider2D*>& colliders) {
+const b2Shape& TriggerTracker::ShapeOf(const Collider2D& collider) {
+  return collider.fixture_ ? *collider.fixture_->GetShape() : *collider.sensorShape_;
+}
+
+// The box around a collider's shape, its skin included (the queries' boxes are fattened).
+b2AABB TriggerTracker::TightBox(const Collider2D& collider) {
+  b2AABB box;
+  ShapeOf(collider).ComputeAABB(&box, collider.fixtureBody_->GetTransform(), 0);
+  return box;
+}
+
+// A box collider that is not turned: its shape is its tight box.
+bool TriggerTracker::Upright(const Collider2D& collider) {
+  const b2Shape& shape = ShapeOf(collider);
+  if (shape.GetType() != b2Shape::e_polygon || collider.fixtureBody_->GetAngle() != 0) return false;
+  const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+  return polygon.m_count == 4 && polygon.m_normals[0].x == 0 && polygon.m_normals[0].y == -1;
+}
+
+bool TriggerTracker::Overlap(const Collider2D& a, const b2AABB& boxA, const Collider2D& b) {
+  if (!b2TestOverlap(boxA, TightBox(b))) return false;
+  if (Upright(a) && Upright(b)) return true;  // the boxes are the shapes, skins and all
+  return b2TestOverlap(&ShapeOf(a), 0, &ShapeOf(b), 0, a.fixtureBody_->GetTransform(),
+                       b.fixtureBody_->GetTransform());
+}
+
+void TriggerTracker::FindOverlaps(const b2World& world, const b2DynamicTree& sensors,
+                                  const std::vector<Collider2D*>& colliders) {
   touches_.clear();
-  BoxQuery query(found_);
+  BoxQuery query(sensors, found_);
   for (Collider2D* self : colliders) {
-    b2Fixture* fixture = self->fixture_;
     // An overlap is found from a side that can hear it: a crowd of fighters' parts, which no
     // component listens to, costs nothing here however tightly it packs.
-    if (!fixture || !self->gameObject().hearsTriggers()) continue;
-    b2AABB box = TightBox(fixture);
+    if (!self->fixtureBody_ || !self->gameObject().hearsTriggers()) continue;
+    b2AABB box = TightBox(*self);
     found_.clear();
-    world.QueryAABB(&query, box);
+    sensors.Query(&query, box);
+    if (self->isTrigger_) world.QueryAABB(&query, box);  // two solids make no trigger pair
     int layer = self->gameObject().layer();
-    for (b2Fixture* near : found_) {
-      Collider2D* other = ColliderOf(near);
-      if (!other || other == self || near->GetBody() == fixture->GetBody()) continue;
-      if (!self->isTrigger_ && !other->isTrigger_) continue;
+    for (Collider2D* other : found_) {
+      if (!other || other == self || other->fixtureBody_ == self->fixtureBody_) continue;
       // Two sides that both hear find each other twice: count the pair from the lower id only.
       if (other->id_ < self->id_ && other->gameObject().hearsTriggers()) continue;
       if (!Physics2D::GetLayerCollision(layer, other->gameObject().layer())) continue;
-      if (!Overlap(fixture, box, near)) continue;
+      if (!Overlap(*self, box, *other)) continue;
       bool lowFirst = self->id_ < other->id_;
       Collider2D* a = lowFirst ? self : other;
       Collider2D* b = lowFirst ? other : self;

@@ -5,8 +5,10 @@
 
 #include "engine/core/Ref.h"
 
-class b2Fixture;
+class b2DynamicTree;
+class b2Shape;
 class b2World;
+struct b2AABB;
 
 namespace eng {
 
@@ -22,8 +24,8 @@ class TriggerTracker {
  public:
   // Finds the overlaps of this step, compares them with the last step's and reports the
   // changes. Reports are collected before any is made.
-  void Step(const b2World& world, const std::vector<Collider2D*>& colliders,
-            const PhysicsWorld& physics);
+  void Step(const b2World& world, const b2DynamicTree& sensors,
+            const std::vector<Collider2D*>& colliders, const PhysicsWorld& physics);
   // Ends the overlaps of a collider that leaves the world, without reports.
   void Forget(uint32_t colliderId);
   void Clear() { pairs_.clear(); }
@@ -45,7 +47,12 @@ class TriggerTracker {
     Collider2D* rawB;
   };
 
-  void FindOverlaps(const b2World& world, const std::vector<Collider2D*>& colliders);
+  void FindOverlaps(const b2World& world, const b2DynamicTree& sensors,
+                    const std::vector<Collider2D*>& colliders);
+  static const b2Shape& ShapeOf(const Collider2D& collider);
+  static b2AABB TightBox(const Collider2D& collider);
+  static bool Upright(const Collider2D& collider);
+  static bool Overlap(const Collider2D& a, const b2AABB& boxA, const Collider2D& b);
   void Compare(const PhysicsWorld& physics);
   void Dispatch(std::vector<Report> reports);
   static bool Reportable(const Collider2D* collider);
@@ -53,9 +60,9 @@ class TriggerTracker {
   static void Deliver(Kind kind, Collider2D& receiver, const Ref<Collider2D>& self,
                       Collider2D& other, const Ref<Collider2D>& keep);
 
-  std::vector<uint64_t> pairs_;    // the last step's overlaps, sorted
-  std::vector<Touch> touches_;     // this step's, sorted
-  std::vector<b2Fixture*> found_;  // one collider's query, kept to spare the allocations
+  std::vector<uint64_t> pairs_;     // the last step's overlaps, sorted
+  std::vector<Touch> touches_;      // this step's, sorted
+  std::vector<Collider2D*> found_;  // one collider's query, kept to spare the allocations
   std::vector<Report> reports_;
 };
 

@@ -58,12 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
         RayCase{"maskOfNothingThere", {0, 0.9f}, {1, 0}, 20, "Casks", "", 0},
         RayCase{"tooShort", {0, 0}, {1, 0}, 1.4f, "Casks", "", 0},
         RayCase{"triggersAreHit", {3.5f, 0}, {1, 0}, 5, "", "prop", 1.0f},
+        RayCase{"solidBeforeTrigger", {0, 0}, {1, 0}, 10, "", "cask", 1.5f},
         RayCase{"passesOverOtherLayers", {3.5f, 0}, {1, 0}, 10, "Casks", "far cask", 4.0f},
         RayCase{
             "endlessRay", {20, 0}, {-1, 0}, eng::Physics2D::kInfinity, "Casks", "far cask", 11.5f},
         RayCase{"unnormalisedDirection", {2, -3}, {0, 10}, 5, "Casks", "cask", 2.5f},
         RayCase{"startsInside", {2.1f, 0.1f}, {0, -1}, 0.3f, "Casks", "cask", 0},
         RayCase{"startsInsideOffMask", {2.1f, 0.1f}, {0, -1}, 0.3f, "Props", "", 0},
+        RayCase{"startsInsideTrigger", {5.1f, 0.1f}, {0, -1}, 0.3f, "Props", "prop", 0},
         RayCase{"pointsAway", {0, 0}, {-1, 0}, 50, "", "", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
