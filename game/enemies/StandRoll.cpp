@@ -28,10 +28,20 @@ void StandRoll::Read(CharacterManager& registry) {
     listed_.push_back(other);
     placesBefore_.push_back(places_.size());
     if (!other || !other->activeInHierarchy()) continue;
-    const auto* enemy = other->GetComponent<ACTEnemy>();
+    const ACTEnemy* enemy = SoldierOf(listed_.size() - 1, entry);
     if (enemy && !enemy->isDead && !enemy->isChallenge)
       places_.push_back(other->transform().position().xy());
   }
+}
+
+const ACTEnemy* StandRoll::SoldierOf(size_t entry, const eng::ObjectRef& object) {
+  if (soldiers_.size() <= entry) soldiers_.resize(entry + 1);
+  auto& [seen, soldier] = soldiers_[entry];
+  if (seen != object || !soldier || soldier->destroyRequested()) {
+    seen = object;
+    soldier = object->GetComponent<ACTEnemy>();
+  }
+  return soldier.get();
 }
 
 }  // namespace wf

@@ -10,6 +10,7 @@
 
 namespace wf {
 
+class ACTEnemy;
 class CharacterManager;
 
 // Where the living soldiers stand, in the order the registry lists them (the order they were
@@ -25,12 +26,16 @@ class StandRoll {
 
  private:
   static void Read(CharacterManager& registry);
+  // The soldier of a listed object, looked up again only when the entry changed.
+  static const ACTEnemy* SoldierOf(size_t entry, const eng::ObjectRef& object);
 
   static inline eng::Ref<CharacterManager> registry_;
   static inline int64_t frame_ = -1;
   static inline std::vector<const eng::GameObject*> listed_;
   static inline std::vector<size_t> placesBefore_;  // per listed entry
   static inline std::vector<eng::Vec2> places_;
+  // Last frames' look-ups by entry: an object and its soldier.
+  static inline std::vector<std::pair<eng::ObjectRef, eng::Ref<ACTEnemy>>> soldiers_;
 };
 
 }  // namespace wf
