@@ -49,25 +49,33 @@ bool InMask(const Collider2D& collider, unsigned mask) {
   return (mask & Physics2D::LayerBit(collider.gameObject().layer())) != 0;
 }
 
-// The nearest fixture on the masked layers along a ray.
-class ClosestRay : public b2RayCastCallback {
- public:
-  explicit ClosestRay(unsigned mask) : mask_(mask) {}
-  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
-                      float fraction) override {
-    Collider2D* collider = ColliderOf(fixture);
-    if (!collider || !InMask(*collider, mask_)) return -1;  // look past it
+// The nearest collider a ray has met so far.
+struct RayHit {
+  // Keeps this one; the ray goes on only as far as it.
+  float Note(Collider2D* collider, b2Vec2 at, b2Vec2 surface, float along) {
     hit = collider;
-    this->point = {point.x, point.y};
-    this->normal = {normal.x, normal.y};
-    this->fraction = fraction;
-    return fraction;
+    point = {at.x, at.y};
+    normal = {surface.x, surface.y};
+    fraction = along;
+    return along;
   }
 
   Collider2D* hit = nullptr;
   Vec2 point;
   Vec2 normal;
   float fraction = 0;
+};
+
+// The nearest fixture on the masked layers along a ray.
+class ClosestRay : public b2RayCastCallback, public RayHit {
+ public:
+  explicit ClosestRay(unsigned mask) : mask_(mask) {}
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                      float fraction) override {
+    Collider2D* collider = ColliderOf(fixture);
+    if (!collider || !InMask(*collider, mask_)) return -1;  // look past it
+    return Note(collider, point, normal, fraction);
+  }
 
  private:
   unsigned mask_;
@@ -96,7 +104,7 @@ class PointQuery : public b2QueryCallback {
 // ---- the triggers' queries (members, so that they may read the colliders' shapes) ----
 
 // The nearest trigger on the masked layers along a ray, nearer than maxFraction.
-class PhysicsWorld::ClosestSensorRay {
+class PhysicsWorld::ClosestSensorRay : public RayHit {
  public:
   ClosestSensorRay(const b2DynamicTree& tree, unsigned mask) : tree_(tree), mask_(mask) {}
   float RayCastCallback(const b2RayCastInput& input, int32 proxy) {
@@ -105,18 +113,9 @@ class PhysicsWorld::ClosestSensorRay {
     b2RayCastOutput output;
     if (!collider->sensorShape_->RayCast(&output, input, collider->fixtureBody_->GetTransform(), 0))
       return input.maxFraction;
-    hit = collider;
-    fraction = output.fraction;
-    b2Vec2 at = (1.0f - fraction) * input.p1 + fraction * input.p2;
-    point = {at.x, at.y};
-    normal = {output.normal.x, output.normal.y};
-    return fraction;
+    float along = output.fraction;
+    return Note(collider, (1.0f - along) * input.p1 + along * input.p2, output.normal, along);
   }
-
-  Collider2D* hit = nullptr;
-  Vec2 point;
-  Vec2 normal;
-  float fraction = 0;
 
  private:
   const b2DynamicTree& tree_;
@@ -517,12 +516,9 @@ std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, f
   ClosestSensorRay sensorRay(*sensors_, layerMask);
   b2RayCastInput input{from, to, ray.hit ? ray.fraction : 1.0f};
   sensors_->RayCast(&sensorRay, input);
-  if (sensorRay.hit) {
-    return RaycastHit2D{sensorRay.hit, sensorRay.point, sensorRay.fraction * length,
-                        sensorRay.normal};
-  }
-  if (!ray.hit) return std::nullopt;
-  return RaycastHit2D{ray.hit, ray.point, ray.fraction * length, ray.normal};
+  const RayHit& nearest = sensorRay.hit ? static_cast<const RayHit&>(sensorRay) : ray;
+  if (!nearest.hit) return std::nullopt;
+  return RaycastHit2D{nearest.hit, nearest.point, nearest.fraction * length, nearest.normal};
 }
 
 std::optional<RaycastHit2D> PhysicsWorld::StartInside(Vec2 origin, Vec2 direction,
