@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -63,12 +64,10 @@ constexpr int kCastFrames = 45;
 constexpr float kSkillReach = 3.6f;
 constexpr float kBlowReach = 1.6f;
 constexpr float kSkillLane = 1.0f;
-constexpr int kSlammingBoss = 2001;
+// A roll is pressed this long before the moment, so that its hit-proof time (0.33 s) has begun.
+constexpr float kRollLead = 0.07f;
 // A wind-up is dodged early in the move, once; the hero rolls and walks away this long.
 constexpr float kWindUpEnd = 0.5f;
-// The Ox's shockwave comes on at 4/8 of his slam (0.44 s in); a roll (0.33 s) pressed at this
-// part of it is under way by then.
-constexpr float kSlamRollAt = 0.42f;
 constexpr int kDodgeFrames = 25;
 constexpr int kEvadeFrames = 40;
 // Coins and potions nearer than this are picked up while nobody is close.
@@ -106,6 +105,21 @@ std::string Fixed(float v) {
   return text;
 }
 
+}  // namespace
+
+// Bosses whose skill strikes as its volume comes on, once each time: the moments it comes on, as
+// parts of the skill's clip (the Ox's shockwave at 4 of 8 frames; the Queen's storm at 2 and 6
+// of 11), and the clip's seconds. Their skills are rolled through at those moments.
+struct Autoplay::Strikes {
+  int boss;
+  float seconds;
+  std::array<float, 2> at;
+  int count;
+};
+
+namespace {
+constexpr Autoplay::Strikes kTimedSkills[] = {{2001, 8.0f / 9, {4.0f / 8, 0}, 1},
+                                              {2004, 11.0f / 11, {2.0f / 11, 6.0f / 11}, 2}};
 }  // namespace
 
 // The enemy fought: where it stands and what it does.
@@ -377,16 +391,8 @@ bool Autoplay::Dodge(eng::Vec2 hero) {
     Hold(evadeLaneKey_);
     const bool facingAway =
         (evadeKey_ == kRight) == (registry->currentACTHero->driction == wf::ActorDriction::Right);
-    if (!rolled_ && slam_) {
-      // The roll's hit-proof moment takes in the one the shockwave comes on: it strikes what
-      // it meets then, once.
-      wf::ACTEnemy* ox = slam_->GetComponent<wf::ACTEnemy>();
-      if (!ox || !ox->IsCurrentActorState(wf::ActorAnimaState::Skill)) {
-        slam_ = nullptr;
-      } else if (ox->GetCurrentAnimaNormaliziedTime() >= kSlamRollAt) {
-        Tap(kDodge);
-        rolled_ = true;
-      }
+    if (strikes_) {
+      RollThrough();
     } else if (!rolled_ && facingAway && evadeRolls_) {
       Tap(kDodge);
       rolled_ = true;
@@ -409,11 +415,16 @@ bool Autoplay::Dodge(eng::Vec2 hero) {
     evadeLaneKey_ = hero.y >= e.y ? kUp : kDown;
     evadeFrames_ = skill ? kEvadeFrames : kEvadeFrames / 2;
     rolled_ = false;
-    // The Ox's slam strikes late and far ahead, too far to walk out of in time: the hero walks
-    // away and rolls as the shockwave comes on. Every other move is rolled away from at once.
-    const bool slam = skill && enemy->EnemyData().enemyId == kSlammingBoss;
-    slam_ = slam ? object : nullptr;
-    evadeRolls_ = !slam;
+    // The Ox's slam and the Queen's storm reach too far to walk out of in time: the hero walks
+    // away and rolls as each of their strikes comes on. Every other move is rolled away from
+    // at once.
+    strikes_ = nullptr;
+    for (const Strikes& timed : kTimedSkills) {
+      if (skill && enemy->EnemyData().enemyId == timed.boss) strikes_ = &timed;
+    }
+    striking_ = object;
+    nextStrike_ = 0;
+    evadeRolls_ = !strikes_;
     lastDodge_ = frame_;
     Log("dodge", "boss=" + std::to_string(enemy->EnemyData().enemyId) +
                      (skill ? " skill" : " blow") + " dx=" + Fixed(e.x - hero.x) +
@@ -421,6 +432,22 @@ bool Autoplay::Dodge(eng::Vec2 hero) {
     return Dodge(hero);  // the evasion's first frame
   }
   return false;
+}
+
+// The roll's hit-proof time takes in each moment the skill's volume comes on: it strikes what
+// it meets then, once. Moments already past are let go.
+void Autoplay::RollThrough() {
+  wf::ACTEnemy* boss = striking_ ? striking_->GetComponent<wf::ACTEnemy>() : nullptr;
+  if (!boss || !boss->IsCurrentActorState(wf::ActorAnimaState::Skill)) {
+    strikes_ = nullptr;
+    return;
+  }
+  const float t = boss->GetCurrentAnimaNormaliziedTime();
+  const float lead = kRollLead / strikes_->seconds;
+  while (nextStrike_ < strikes_->count && t > strikes_->at[nextStrike_]) ++nextStrike_;
+  if (nextStrike_ >= strikes_->count || t < strikes_->at[nextStrike_] - lead) return;
+  Tap(kDodge);
+  ++nextStrike_;
 }
 
 bool Autoplay::BossWithin(eng::Vec2 hero, float distance) const {

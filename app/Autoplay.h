@@ -46,6 +46,9 @@ class Autoplay {
   // Logs the summary line (levels played, won, lost, frames, faults and errors logged).
   void Finish() const;
 
+ public:
+  struct Strikes;
+
  private:
   struct Target;
 
@@ -58,6 +61,7 @@ class Autoplay {
   bool Drink(bool enemyNear);
   void Attack(const Target& target);
   bool Dodge(eng::Vec2 hero);
+  void RollThrough();
   bool BossWithin(eng::Vec2 hero, float distance) const;
   void CastSkill(const Target& target);
   void WalkTo(eng::Vec2 hero, eng::Vec2 spot, float xSlack, float ySlack);
@@ -90,6 +94,8 @@ class Autoplay {
   long long lastAttack_ = -1000;
   long long lastRevive_ = -1000;
   long long lastDrink_ = -1000;
+  const Strikes* strikes_ = nullptr;  // its moments; nullptr: no timed rolls
+  int nextStrike_ = 0;
   int evadeFrames_ = 0;
   eng::Input::Key evadeKey_ = SDL_SCANCODE_LEFT;
   eng::Input::Key evadeLaneKey_ = SDL_SCANCODE_UP;
@@ -103,7 +109,7 @@ class Autoplay {
   eng::Input::Key sidestepKey_ = SDL_SCANCODE_UP;
   eng::Vec2 lastHero_;
   eng::ObjectRef target_;              // the enemy fought, to log a change of target once
-  eng::ObjectRef slam_;                // the Ox whose slam the hero rolls through
+  eng::ObjectRef striking_;            // the boss whose skill's strikes the hero rolls through
   std::set<eng::Input::Key> held_;     // held last frame
   std::set<eng::Input::Key> wanted_;   // to hold this frame
   std::set<eng::Input::Key> tapped_;   // down this frame, up the next
