@@ -107,9 +107,11 @@ std::string Fixed(float v) {
 
 }  // namespace
 
-// Bosses whose skill strikes as its volume comes on, once each time: the moments it comes on, as
-// parts of the skill's clip (the Ox's shockwave at 4 of 8 frames; the Queen's storm at 2 and 6
-// of 11), and the clip's seconds. Their skills are rolled through at those moments.
+// Bosses whose skill strikes what its volume meets, once each time: the moments it comes on, as
+// parts of the skill's clip (the Ox's shockwave at 4 of 8 frames, the Crane's kick at 2 of 6,
+// the Queen's storm at 2 and 6 of 11), and the clip's seconds. Their skills are rolled through
+// at those moments. The Monk's orb leaves his palms at 4 of 10 frames and flies on at 5 a
+// second: it reaches a hero at the distance the bot fights him from (2.2) about 0.15 s later.
 struct Autoplay::Strikes {
   int boss;
   float seconds;
@@ -118,7 +120,10 @@ struct Autoplay::Strikes {
 };
 
 namespace {
+constexpr float kOrbReaches = (4.0f / 9 + 0.15f) / (10.0f / 9);
 constexpr Autoplay::Strikes kTimedSkills[] = {{2001, 8.0f / 9, {4.0f / 8, 0}, 1},
+                                              {2002, 6.0f / 10, {2.0f / 6, 0}, 1},
+                                              {2003, 10.0f / 9, {kOrbReaches, 0}, 1},
                                               {2004, 11.0f / 11, {2.0f / 11, 6.0f / 11}, 2}};
 }  // namespace
 
