@@ -23,8 +23,11 @@ const char* const kNoticeClose = "Canvas/UI/UIDialogue/btn_close";
 // A screen answers within a few frames; the knapsack slides in over 0.35 s.
 constexpr int kSettleFrames = 24;
 constexpr int kQuickFrames = 4;
-// A control that does not show up this long ends the visit.
+// A control that does not show up this long ends the visit, and so do more gestures than a
+// visit needs (a press that changes nothing would be made again and again).
 constexpr int kGiveUpFrames = 180;
+constexpr int kMostPoints = 200;
+constexpr int kMostGestures = kMostPoints + 60;
 // The pack's slots and the quick slots (ids 8 to 10); one quick slot is kept for MP potions.
 constexpr int kPackSlots = 8;
 constexpr int kQuickSlotCount = 3;
@@ -35,8 +38,6 @@ constexpr int kDragHold = 10;
 constexpr int kDragMove = 30;
 // The bag opens at most this often in one visit (each potion dragged out closes it).
 constexpr int kMostOpens = 1 + kQuickSlotCount;
-// Points bought in one visit, at most (a purse of thousands would take long to spend).
-constexpr int kMostPoints = 200;
 constexpr int kDefLimit = 50;
 // Points come first, while one adds at least this part to what the hero has (attack 50 at the
 // most); then the coins go on the skills not owned yet, and on points again once all are.
@@ -100,6 +101,7 @@ void AutoplayKnapsack::Begin() {
   points_ = 0;
   nextSkill_ = 0;
   waitFrames_ = 0;
+  gestures_ = 0;
 }
 
 void AutoplayKnapsack::Frame(AutoplayPointer& finger) {
@@ -151,12 +153,15 @@ void AutoplayKnapsack::Frame(AutoplayPointer& finger) {
     case Step::Done:
       break;
   }
-  if (step_ != was || finger.Busy()) {
-    waitFrames_ = 0;
-  } else if (++waitFrames_ > kGiveUpFrames) {
+  // A control that never shows, or presses that change nothing, end the visit.
+  if (finger.Busy()) ++gestures_;
+  if (step_ != was || finger.Busy()) waitFrames_ = 0;
+  if (step_ == Step::Done) return;
+  if (++waitFrames_ > kGiveUpFrames || gestures_ > kMostGestures) {
     eng::log::Event("autoplay", {{"do", "knapsack"}, {"what", "gave up"}});
-    step_ = KnapsackOpen() ? Step::Close : Step::Done;
+    step_ = KnapsackOpen() && step_ != Step::Close ? Step::Close : Step::Done;
     waitFrames_ = 0;
+    gestures_ = 0;
   }
 }
 

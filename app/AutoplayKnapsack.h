@@ -44,6 +44,7 @@ class AutoplayKnapsack {
   int opens_ = 0;       // the bag opened this visit; each drag closes it
   int points_ = 0;      // points bought this visit, pending until OK
   int waitFrames_ = 0;  // frames the current step has waited for its control
+  int gestures_ = 0;    // taps and drags made this visit
   int nextSkill_ = 0;   // the price of the cheapest skill not owned; 0: all are
 };
 
