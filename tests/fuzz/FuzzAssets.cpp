@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/bundle/BundleWriter.h"
 #include "engine/core/Resources.h"
 #include "engine/render/PictureDecoder.h"
 
@@ -37,6 +38,12 @@ void UseFile(const std::string& file) {
 
 void UseAsset(const eng::BundleAsset& asset) {
   for (const eng::BundleFile& file : asset.files()) UseFile(file.name);
+}
+
+std::string SmallBundle(const std::vector<std::string>& assets) {
+  eng::BundleWriter writer;
+  for (const std::string& asset : assets) writer.Add(asset, "xml/" + asset + ".txt", asset);
+  return writer.Finish();
 }
 
 }  // namespace fuzz

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/bundle/BundleAsset.h"
 
 namespace fuzz {
@@ -8,5 +11,9 @@ namespace fuzz {
 // from where the asset is mounted: a picture decoded as a sprite's, a clip's header read as the
 // sound's, a text read whole.
 void UseAsset(const eng::BundleAsset& asset);
+
+// A small bundle of these assets, each a text "xml/<asset>.txt", for the targets whose bytes
+// are the lists that name bundles rather than a bundle.
+std::string SmallBundle(const std::vector<std::string>& assets);
 
 }  // namespace fuzz
