@@ -386,8 +386,9 @@ void Autoplay::Attack(const Target& target) {
 
 // A boss that winds up a skill with the hero in front of it, or a blow with the hero in its
 // reach. From a skill, whose blow comes late and reaches far, the hero walks away along the
-// strip and across the band while it lasts; from a blow it turns away and rolls (proof against
-// hits while it rolls, but standing a moment after it).
+// strip and across the band while it lasts, and rolls as each of its strikes comes on; from a
+// blow it turns away and rolls at once (proof against hits while it rolls, but standing a
+// moment after it).
 bool Autoplay::Dodge(eng::Vec2 hero) {
   wf::CharacterManager* registry = wf::CharacterManager::Instance();
   if (evadeFrames_ > 0) {
@@ -420,9 +421,7 @@ bool Autoplay::Dodge(eng::Vec2 hero) {
     evadeLaneKey_ = hero.y >= e.y ? kUp : kDown;
     evadeFrames_ = skill ? kEvadeFrames : kEvadeFrames / 2;
     rolled_ = false;
-    // The Ox's slam and the Queen's storm reach too far to walk out of in time: the hero walks
-    // away and rolls as each of their strikes comes on. Every other move is rolled away from
-    // at once.
+    // A skill reaches too far to walk out of in time: its strikes are rolled through.
     strikes_ = nullptr;
     for (const Strikes& timed : kTimedSkills) {
       if (skill && enemy->EnemyData().enemyId == timed.boss) strikes_ = &timed;
