@@ -88,6 +88,8 @@ class Collider2D : public Component {
   // pair finding never walks (it makes no contacts for triggers anyway).
   std::unique_ptr<b2Shape> sensorShape_;
   int sensorProxy_ = -1;
+  Vec2 sensorAt_;  // its body's place and turn when its box was last moved
+  float sensorAngle_ = 0;
   b2Body* fixtureBody_ = nullptr;  // the body the shape moves with, while it has one
   ColliderPlacement placement_;
   int filterLayer_ = 0;

@@ -425,13 +425,23 @@ void PhysicsWorld::PlaceSensor(Collider2D& collider, b2Body& body,
   b2AABB box;
   collider.sensorShape_->ComputeAABB(&box, body.GetTransform(), 0);
   collider.sensorProxy_ = sensors_->CreateProxy(box, &collider);
+  collider.sensorAt_ = {body.GetPosition().x, body.GetPosition().y};
+  collider.sensorAngle_ = body.GetAngle();
 }
 
 void PhysicsWorld::MoveSensor(Collider2D& collider) {
   if (collider.sensorProxy_ < 0) return;
+  const b2Body& body = *collider.fixtureBody_;
+  b2Vec2 at = body.GetPosition();
+  b2Vec2 moved(at.x - collider.sensorAt_.x, at.y - collider.sensorAt_.y);
+  if (moved.x == 0 && moved.y == 0 && body.GetAngle() == collider.sensorAngle_) return;
+  collider.sensorAt_ = {at.x, at.y};
+  collider.sensorAngle_ = body.GetAngle();
   b2AABB box;
-  collider.sensorShape_->ComputeAABB(&box, collider.fixtureBody_->GetTransform(), 0);
-  sensors_->MoveProxy(collider.sensorProxy_, box, b2Vec2_zero);
+  collider.sensorShape_->ComputeAABB(&box, body.GetTransform(), 0);
+  // The tree stretches the box the way it moves, as Box2D does for its own, so that a walker
+  // is put back into the tree only every few steps.
+  sensors_->MoveProxy(collider.sensorProxy_, box, moved);
 }
 
 void PhysicsWorld::DropSensor(Collider2D& collider) {
