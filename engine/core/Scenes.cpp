@@ -108,6 +108,7 @@ void Scenes::Activate(int id) {
   if (it == Registry().end()) return;
   World::Instance().ClearScene();
   activeId_ = id;
+  ++activations_;
   log::Event("scene.load", {{"id", std::to_string(id)}, {"name", it->second.name}});
   Builder builder = it->second.builder;
   builder();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,9 @@ class Scenes {
   static std::shared_ptr<SceneLoad> LoadAsync(int id);
   static int ActiveSceneId() { return activeId_; }
   static std::string ActiveSceneName() { return NameOf(activeId_); }
+  // Rises as each scene starts to be built (before its builder runs), so caches of what a
+  // scene uses can tell that the scene they served has gone.
+  static std::uint64_t Activations() { return activations_; }
 
   // Connects the scene manager to the world's frame loop; the program and tests call it once.
   static void Install();
@@ -49,6 +53,7 @@ class Scenes {
   static void Activate(int id);
 
   static inline int activeId_ = -1;
+  static inline std::uint64_t activations_ = 0;
   static inline int pendingId_ = -1;
   static inline std::vector<std::shared_ptr<SceneLoad>> loads_;
 };

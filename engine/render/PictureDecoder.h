@@ -34,8 +34,10 @@ class PictureDecoder {
   // The picture of a name: the one decoded ahead (waited for when still being decoded), or
   // decoded now from the file when it was never requested.
   Picture Take(const std::string& name, const Resources::Entry& file);
-  // Forgets the pictures not taken.
+  // Forgets the pictures not taken, or the one of a name (one still being decoded is
+  // finished by its worker and then thrown away).
   void Clear() { pending_.clear(); }
+  void Drop(const std::string& name) { pending_.erase(name); }
 
   // Decodes a resource on the calling thread.
   static Picture Decode(const Resources::Entry& file);

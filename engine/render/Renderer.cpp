@@ -8,6 +8,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Scenes.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
@@ -185,7 +186,26 @@ SDL_FRect Renderer::ToOutputSnapped(const ViewRect& r) const {
 
 const Sprite* Renderer::GetSprite(const std::string& name) {
   NoticeMounts();
+  NoticeScene();
   return sprites_->Get(name);
+}
+
+void Renderer::NoticeScene() {
+  // A scene began to be built since the last look: what it asks for from now on, through
+  // its objects' enabling and its first frame, is what it keeps. Every Sprite pointer handed
+  // out is asked for again, so the sprites of objects kept through the load count too.
+  if (sceneActivations_ == Scenes::Activations()) return;
+  sceneActivations_ = Scenes::Activations();
+  sprites_->StartRound();
+  spritesEpoch_ = NextSerial();
+  dropAfterFrame_ = true;
+}
+
+void Renderer::DropSpritesOfLastScene() {
+  if (!dropAfterFrame_) return;
+  dropAfterFrame_ = false;
+  sprites_->DropUnused();
+  spritesEpoch_ = NextSerial();
 }
 
 void Renderer::NoticeMounts() {
@@ -198,6 +218,7 @@ void Renderer::NoticeMounts() {
 }
 
 void Renderer::PrefetchSprite(const std::string& name) {
+  NoticeScene();
   sprites_->Prefetch(name);
 }
 
@@ -211,10 +232,12 @@ void Renderer::ForgetSprites() {
 void Renderer::RenderFrame() {
   Uint64 start = SDL_GetPerformanceCounter();
   NoticeMounts();
+  NoticeScene();
   clips_.clear();
   spritesDrawn_ = 0;
   DrawWorld();
   DrawOverlays();
+  DropSpritesOfLastScene();
   clips_.clear();
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   SDL_RenderFlush(renderer_.get());  // the off-screen surface is read directly afterwards

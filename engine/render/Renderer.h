@@ -89,6 +89,9 @@ class Renderer {
   // Sprites by resource name ("Sprites/Fighters/hero/idle_0"), loaded once, shipped or
   // mounted from a bundle. A missing or unreadable file is logged and gives a placeholder
   // sprite, looked for again once a bundle mounts something; nullptr only for an empty name.
+  // A scene keeps what it asks for: after the first frame drawn once a new scene is built, the
+  // sprites no object asked for since it began to be built are let go (a level's map, enemies
+  // and effects do not pile up level after level), and loaded again if asked for later.
   const Sprite* GetSprite(const std::string& name);
   // Starts decoding a sprite's picture on a worker thread, so its first draw only makes the
   // texture (objects call it as they are enabled or change their sprite).
@@ -96,8 +99,8 @@ class Renderer {
   // Forgets the pivots read from "Sprites/pivots.txt" and the loaded sprites (tests that write
   // their own resources call it after changing the resource root).
   void ForgetSprites();
-  // Unique among all renderers and changed by ForgetSprites: Sprite pointers got from
-  // GetSprite stay valid while it is unchanged.
+  // Unique among all renderers and changed by ForgetSprites and at scene changes: Sprite
+  // pointers got from GetSprite stay valid while it is unchanged.
   std::uint64_t spritesEpoch() const { return spritesEpoch_; }
 
   // Draws one frame: the view in the main camera's background colour with the world's sprites
@@ -154,6 +157,8 @@ class Renderer {
  private:
   Renderer(SdlPtr<SDL_Renderer> renderer, SdlPtr<SDL_Surface> target, bool software);
   void NoticeMounts();
+  void NoticeScene();
+  void DropSpritesOfLastScene();
   struct Overlay {
     int handle;
     OverlayFn fn;
@@ -196,7 +201,9 @@ class Renderer {
 
   std::unique_ptr<SpriteLibrary> sprites_;
   std::uint64_t spritesEpoch_ = 0;
-  std::uint64_t mountGeneration_ = 0;  // the resource mounts the loaded sprites have seen
+  std::uint64_t mountGeneration_ = 0;   // the resource mounts the loaded sprites have seen
+  std::uint64_t sceneActivations_ = 0;  // the scenes the sprites' round has seen built
+  bool dropAfterFrame_ = false;         // a new scene's first frame is still to be drawn
 
   std::vector<ViewRect> clips_;
   std::multimap<int, Overlay> overlays_;

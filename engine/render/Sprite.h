@@ -9,7 +9,7 @@
 namespace eng {
 
 // An image loaded from "<resources>/<name>.png". The textures belong to the renderer that
-// loaded it and live as long as that renderer.
+// loaded it and live while it keeps the sprite (see Renderer::GetSprite and spritesEpoch).
 struct Sprite {
   std::string name;
   SDL_Texture* texture = nullptr;  // owned by the renderer; null only if SDL itself failed

@@ -26,7 +26,17 @@ void SpriteLibrary::Clear() {
   pivots_.clear();
   pivotsLoaded_ = false;
   decoder_.Clear();
+  prefetched_.clear();
   SpriteFrames::Forget();
+}
+
+void SpriteLibrary::DropUnused() {
+  std::erase_if(entries_, [this](const auto& entry) { return entry.second->round != round_; });
+  std::erase_if(prefetched_, [this](const auto& asked) {
+    if (asked.second == round_) return false;
+    decoder_.Drop(asked.first);
+    return true;
+  });
 }
 
 void SpriteLibrary::ForgetPlaceholders() {
@@ -36,16 +46,31 @@ void SpriteLibrary::ForgetPlaceholders() {
 const Sprite* SpriteLibrary::Get(const std::string& name) {
   if (name.empty()) return nullptr;
   auto it = entries_.find(name);
-  if (it != entries_.end()) return &it->second->sprite;
-  auto entry = Load(name);
-  if (!entry) entry = MakePlaceholder(name);
-  return &entries_.emplace(name, std::move(entry)).first->second->sprite;
+  if (it == entries_.end()) {
+    auto entry = Load(name);
+    if (!entry) entry = MakePlaceholder(name);
+    prefetched_.erase(name);  // taken
+    it = entries_.emplace(name, std::move(entry)).first;
+  }
+  it->second->round = round_;
+  return &it->second->sprite;
 }
 
 void SpriteLibrary::Prefetch(const std::string& name) {
-  if (name.empty() || entries_.count(name) || decoder_.requested(name)) return;
+  if (name.empty()) return;
+  if (auto it = entries_.find(name); it != entries_.end()) {
+    it->second->round = round_;
+    return;
+  }
+  if (decoder_.requested(name)) {
+    prefetched_[name] = round_;
+    return;
+  }
   // A missing file is left for Get to report when the sprite is drawn.
-  if (auto entry = Resources::Locate(name, {".png"})) decoder_.Request(name, *entry);
+  if (auto entry = Resources::Locate(name, {".png"})) {
+    decoder_.Request(name, *entry);
+    prefetched_[name] = round_;
+  }
 }
 
 bool SpriteLibrary::ParsePivotLine(const std::string& line, std::string& name, Vec2& pivot) {

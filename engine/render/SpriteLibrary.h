@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -34,6 +35,13 @@ class SpriteLibrary {
   // Drops the stand-ins of missing pictures, so the next Get looks for the picture again.
   void ForgetPlaceholders();
 
+  // Starts a new round of use (a scene change): Get and Prefetch mark what they are asked for
+  // with the round, and DropUnused then lets go of the sprites (with their mirrored copies)
+  // and the pictures decoded ahead that nobody asked for in it. Sprite pointers of dropped
+  // sprites dangle afterwards.
+  void StartRound() { ++round_; }
+  void DropUnused();
+
   // A pivot line's parts ("<name> <px> <py>"); false when the line is not one.
   static bool ParsePivotLine(const std::string& line, std::string& name, Vec2& pivot);
 
@@ -45,6 +53,7 @@ class SpriteLibrary {
     Sprite sprite;
     SdlPtr<SDL_Texture> texture;
     SdlPtr<SDL_Texture> mirrored;
+    std::uint64_t round = 0;  // the last round that asked for it
   };
 
   void LoadPivots();
@@ -59,6 +68,9 @@ class SpriteLibrary {
   std::unordered_map<std::string, std::unique_ptr<Entry>> entries_;
   std::unordered_map<std::string, Vec2> pivots_;
   bool pivotsLoaded_ = false;
+  std::uint64_t round_ = 0;
+  // The round of each picture asked to be decoded ahead and not taken yet.
+  std::unordered_map<std::string, std::uint64_t> prefetched_;
   SdlPtr<SDL_Texture> placeholder_;
   PictureDecoder decoder_;
 };

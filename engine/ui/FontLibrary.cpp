@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Scenes.h"
 
 namespace eng {
 namespace {
@@ -124,8 +125,20 @@ float FontLibrary::Ascent(int size) {
   return ClampSize(size) * kFallbackAscent;
 }
 
+void FontLibrary::ForgetEarlierScenes() {
+  // Texts keep the textures they compose, so glyph pictures, and the fonts opened at each
+  // size with their own glyph caches, serve the scene that asks for them: a new scene starts
+  // afresh, and the sizes and characters of earlier levels (numbers grown by a tween, a
+  // dialogue's Chinese) do not pile up level after level.
+  if (scene_ == Scenes::Activations()) return;
+  scene_ = Scenes::Activations();
+  glyphs_.clear();
+  fonts_.clear();
+}
+
 const FontLibrary::GlyphPicture* FontLibrary::Glyph(char32_t cp, int pixelSize, int style) {
   if (glyphs_.size() >= kMaxGlyphs) glyphs_.clear();
+  ForgetEarlierScenes();
   pixelSize = ClampSize(pixelSize);
   uint64_t key = Key(cp, pixelSize, style);
   auto it = glyphs_.find(key);

@@ -41,6 +41,8 @@ class FontLibrary : public GlyphMetrics {
 
   // Whether the main font could be opened.
   bool available();
+  // The glyph pictures kept.
+  std::size_t glyphCount() const { return glyphs_.size(); }
   // Which font serves a glyph: 0 the main font, 1 the fallback.
   int FontIndexFor(char32_t codepoint);
   // Closes the fonts and forgets every glyph (after the resources root changes).
@@ -52,6 +54,7 @@ class FontLibrary : public GlyphMetrics {
   FontLibrary() = default;
   void Open();
   TTF_Font* Font(int index, int size, int style);
+  void ForgetEarlierScenes();
   bool opened_ = false;
   std::string files_[2];
   std::string bytes_[2];  // the files' contents, read by the fonts while they are open
@@ -60,6 +63,7 @@ class FontLibrary : public GlyphMetrics {
   std::unordered_map<uint64_t, float> advances_;
   // Null surfaces: nothing to draw.
   std::unordered_map<uint64_t, GlyphPicture> glyphs_;
+  std::uint64_t scene_ = 0;  // the scene activation the fonts and glyphs serve
 };
 
 }  // namespace eng

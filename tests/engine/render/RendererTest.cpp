@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "RenderFixture.h"
+#include "engine/core/Scenes.h"
 #include "engine/render/SpriteLibrary.h"
 
 namespace test {
@@ -278,6 +279,36 @@ INSTANTIATE_TEST_SUITE_P(
                       PivotLineCase{"threeNumbers", "e 0.5 0.5 9", false, "", 0, 0},
                       PivotLineCase{"emptyLine", "", false, "", 0, 0}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(RenderFixture, AScenesSpritesGoWithItButWhatTheNextSceneShowsStays) {
+  // The camera and one sprite are kept through the loads; the first scene shows a sprite of its
+  // own. Both pictures then change on disk: a sprite still loaded keeps its old picture, one
+  // that was let go is read again.
+  world().DontDestroyOnLoad(camera_->gameObject());
+  eng::SpriteRenderer& kept = AddSprite(WriteSolid("kept", 100, 100, kRed), {-2, 0, 0});
+  world().DontDestroyOnLoad(kept.gameObject());
+  static std::string own;
+  own = WriteSolid("own", 100, 100, kRed);
+  eng::Scenes::Register(910, "with its own sprite", [] {
+    eng::GameObject::Create("own").AddComponent<eng::SpriteRenderer>(own);
+  });
+  eng::Scenes::Register(911, "empty", [] {});
+  eng::Scenes::Load(910);
+  Draw();
+  ASSERT_EQ(AtWorld(0, 0), kRedPx);
+  ASSERT_EQ(AtWorld(-2, 0), kRedPx);
+  WriteSolid("kept", 100, 100, kGreen);
+  WriteSolid("own", 100, 100, kGreen);
+  eng::Scenes::Load(911);
+  Draw();
+  Draw();
+  EXPECT_EQ(AtWorld(-2, 0), kRedPx) << "kept through the load, still shown: not read again";
+  EXPECT_EQ(AtWorld(0, 0), kBlackPx);
+  eng::Scenes::Load(910);
+  Draw();
+  EXPECT_EQ(AtWorld(0, 0), kGreenPx) << "let go with the first scene, read again";
+  EXPECT_EQ(AtWorld(-2, 0), kRedPx);
+}
 
 }  // namespace
 }  // namespace test

@@ -10,6 +10,7 @@
 
 #include "UiFixture.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Scenes.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/GuiLabel.h"
@@ -388,6 +389,32 @@ TEST_F(UiPixelTest, AnImmediateLabelShowsOnlyInFramesThatAskForIt) {
   shouter.on = false;
   Render();
   EXPECT_EQ(Count(10, 10, 310, 50, IsRed), 0);
+}
+
+TEST_F(UiPixelTest, GlyphPicturesServeOneScene) {
+  // A level's texts do not leave their glyphs to the levels after: the next scene's first
+  // text starts the cache afresh.
+  ASSERT_TRUE(eng::FontLibrary::Instance().available());
+  world().DontDestroyOnLoad(root().gameObject());
+  static eng::Transform* canvas;
+  canvas = &root();
+  auto label = [](const char* text, int size) {
+    eng::GameObject& o = eng::GameObject::Create("label", canvas);
+    eng::RectTransform::Of(o).Place({0.5f, 0.5f}, {0, 0}, {400, 60});
+    o.transform().setPosition({427, 240, 0});
+    auto& t = o.AddComponent<eng::Text>();
+    t.setFontSize(size);
+    t.setText(text);
+  };
+  eng::Scenes::Register(920, "many glyphs", [label] { label("ABCDEFG", 40); });
+  eng::Scenes::Register(921, "one glyph", [label] { label("x", 20); });
+  eng::Scenes::Load(920);
+  Render();
+  EXPECT_EQ(eng::FontLibrary::Instance().glyphCount(), 7u);
+  eng::Scenes::Load(921);
+  Render();
+  EXPECT_EQ(eng::FontLibrary::Instance().glyphCount(), 1u);
+  EXPECT_GT(Count(227, 210, 627, 270, IsWhite), 10) << "the new scene's text is drawn";
 }
 
 }  // namespace
