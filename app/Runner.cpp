@@ -30,6 +30,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/core/Platform.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scenes.h"
@@ -396,6 +397,7 @@ class Session {
 }  // namespace
 
 int Run(const Options& options) {
+  eng::platform::SetUpMemory();
   if (!options.logFile.empty() && !eng::log::OpenFile(options.logFile)) {
     return Fail("cannot write the log file '" + options.logFile + "'");
   }

@@ -5,6 +5,13 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#else
+#include <unistd.h>
+
+#include <fstream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #endif
 
 namespace eng::platform {
@@ -49,6 +56,14 @@ void PersistentDataChanged() {
   wf_storage_changed();
 }
 
+std::size_t ResidentBytes() {
+  return 0;
+}
+
+// The page's memory grows and is never given back; nothing to tune.
+void SetUpMemory() {}
+void ReturnFreedMemory() {}
+
 #else
 
 std::filesystem::path ProgramFolder() {
@@ -59,6 +74,45 @@ std::filesystem::path ProgramFolder() {
 }
 
 void PersistentDataChanged() {}
+
+std::size_t ResidentBytes() {
+  // The second field of statm: resident pages.
+  std::ifstream statm("/proc/self/statm");
+  std::size_t pages = 0, resident = 0;
+  if (!(statm >> pages >> resident)) return 0;
+  return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+#ifdef __GLIBC__
+
+namespace {
+
+constexpr int kOwnMappingFrom = 128 * 1024;
+
+}  // namespace
+
+void SetUpMemory() {
+  // glibc starts with this threshold but raises it to the size of every mapped block freed,
+  // up to 32 MB: after the first level's pictures went, the next level's would come from the
+  // heap, where freed ones leave holes the heap cannot give back (the resident size climbed
+  // level after level while the live bytes stayed flat). A threshold set once stays put.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+}
+
+void ReturnFreedMemory() {
+  // A level frees its many small blocks (glyphs, small sprites, its objects) all over the
+  // heap; glibc only gives back the heap's top on its own. Trimming at a scene change, a
+  // few milliseconds where a frame's length does not matter, gives back the free pages
+  // inside it too, so what a level used does not stay resident through the levels after.
+  malloc_trim(0);
+}
+
+#else
+
+void SetUpMemory() {}
+void ReturnFreedMemory() {}
+
+#endif
 
 #endif
 

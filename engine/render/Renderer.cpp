@@ -7,6 +7,7 @@
 
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "engine/core/Platform.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/World.h"
@@ -206,6 +207,7 @@ void Renderer::DropSpritesOfLastScene() {
   dropAfterFrame_ = false;
   sprites_->DropUnused();
   spritesEpoch_ = NextSerial();
+  platform::ReturnFreedMemory();
 }
 
 void Renderer::NoticeMounts() {
