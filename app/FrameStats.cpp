@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Platform.h"
 #include "engine/render/Renderer.h"
 
 namespace app {
@@ -34,7 +35,8 @@ void FrameStats::Add(double wallSeconds, double stepSeconds, const eng::Renderer
 void FrameStats::Report(const eng::Renderer* renderer) {
   eng::log::Event("frame", {{"ms", Milliseconds(wall_ / frames_)},
                             {"draw_ms", Milliseconds(drawn_ ? draw_ / drawn_ : 0)},
-                            {"sprites", std::to_string(renderer ? renderer->spritesDrawn() : 0)}});
+                            {"sprites", std::to_string(renderer ? renderer->spritesDrawn() : 0)},
+                            {"rss_kb", std::to_string(eng::platform::ResidentBytes() / 1024)}});
   wall_ = step_ = draw_ = 0;
   frames_ = drawn_ = 0;
 }

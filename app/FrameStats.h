@@ -10,8 +10,11 @@ namespace app {
 
 // The --stats line: once a second of the game loop's time, what a frame cost on average,
 //   frame ms=<a frame's length> draw_ms=<drawing it> sprites=<world sprites drawn>
+//         rss_kb=<resident size>
 // so anyone can see the frame's cost in a window. draw_ms is the mean of the frames drawn in
-// that second (a headless run draws only some); sprites counts the last frame drawn.
+// that second (a headless run draws only some); sprites counts the last frame drawn; rss_kb
+// is the process's resident size then (0 where the platform does not tell), which the soak
+// reads at fixed points of a long run.
 class FrameStats {
  public:
   // One frame of the loop: its wall-clock seconds and its time step, with the renderer that

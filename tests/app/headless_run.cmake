@@ -46,16 +46,16 @@ foreach(expected "fault object=Canvas/UI/no_such_button component=script callbac
 endforeach()
 
 # --stats logs the frame's cost once a second of the loop: two lines for two seconds, with
-# the level's sprites drawn.
+# the level's sprites drawn and the process's resident size.
 execute_process(COMMAND ${WINDFIST} --headless --level 1 --seconds 2 --stats
                         --data-dir ${OUT}/data --log ${OUT}/stats.log
                 RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "a run with --stats exited ${status}")
 endif()
-file(STRINGS ${OUT}/stats.log lines REGEX " frame ms=[0-9.]+ draw_ms=[0-9.]+ sprites=[1-9][0-9]*$")
+file(STRINGS ${OUT}/stats.log lines REGEX " frame ms=[0-9.]+ draw_ms=[0-9.]+ sprites=[1-9][0-9]* rss_kb=[1-9][0-9]*$")
 list(LENGTH lines count)
 if(NOT count EQUAL 2)
   file(READ ${OUT}/stats.log log)
-  message(FATAL_ERROR "expected 2 frame lines with sprites, got ${count}:\n${log}")
+  message(FATAL_ERROR "expected 2 frame lines with sprites and a resident size, got ${count}:\n${log}")
 endif()
