@@ -62,6 +62,19 @@ TEST_F(Triggers, EnterOnceThenStayEveryStepWhileOverlappingThenExitOnceAndNothin
   EXPECT_NE(moverLog.entries.front().find("enter wall"), std::string::npos);
 }
 
+TEST_F(Triggers, ARestingListenerHearsAnUnheardTriggerThatMovesThroughIt) {
+  // Only the resting side hears, so the overlap is found from its box: the mover's box in the
+  // tree of triggers must follow its body, in and out again.
+  auto& mover = Box("mover", {-2.5f, 0}, {1, 1}, true, RigidbodyType2D::Kinematic);
+  mover.GetComponent<eng::Rigidbody2D>()->setVelocity({5, 0});
+  auto& post = Box("post", {0, 0}, {1, 1}, true);
+  auto& log = Journal(post);
+  Steps(60);
+  EXPECT_EQ(log.Count("enter"), 1);
+  EXPECT_GE(log.Count("stay"), 18);
+  EXPECT_EQ(log.Count("exit"), 1);
+}
+
 TEST_F(Triggers, StayIsReportedWhileTheOverlapLastsEvenWithoutMotion) {
   auto& a = Box("a", {0, 0}, {1, 1}, true);
   Box("b", {0.5f, 0.5f});
