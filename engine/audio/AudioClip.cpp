@@ -56,7 +56,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
 std::vector<std::shared_ptr<AudioClip>> AudioClip::LoadAll(const std::string& folder) {
   std::vector<std::shared_ptr<AudioClip>> clips;
   for (const std::string& path : Resources::ListFolder(folder, kExtensions)) {
-    if (auto clip = Load(path)) clips.push_back(std::move(clip));
+    clips.push_back(Load(path));
   }
   return clips;
 }

@@ -19,7 +19,8 @@ class AudioClip {
   // A missing or unreadable clip is a logged error and nullptr.
   static std::shared_ptr<AudioClip> Load(const std::string& path);
   // Every clip directly in a resource folder, in the order of Resources::ListFolder (byte-wise
-  // by file name); unreadable files are logged and left out.
+  // by file name). An unreadable file is logged and keeps its place as nullptr, so the clips
+  // after it keep their positions (levels name their music by position).
   static std::vector<std::shared_ptr<AudioClip>> LoadAll(const std::string& folder);
   // Forgets the decoded samples of every clip (the device is closing).
   static void ReleaseDecoded();

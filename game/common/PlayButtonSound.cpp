@@ -12,6 +12,7 @@ namespace wf {
 
 void PlayButtonSound::Start() {
   sound = eng::AudioClip::LoadAll(kClipFolder);
+  std::erase(sound, nullptr);  // any of the clicks will do
   Channel();
 }
 

@@ -169,6 +169,19 @@ TEST_F(AudioTest, LoadAllGivesTheFolderInListingOrder) {
   EXPECT_TRUE(eng::AudioClip::LoadAll("Sound/none").empty());
 }
 
+TEST_F(AudioTest, AnUnreadableClipKeepsItsPlaceInTheFolder) {
+  // Levels name their music by position: a clip that cannot be read must not shift the others.
+  auto junk = std::make_shared<const std::string>("not a sound file");
+  ASSERT_TRUE(eng::Resources::Mount("Sound/button/b11.wav", junk));
+  const auto clips = eng::AudioClip::LoadAll("Sound/button");
+  eng::Resources::UnmountAll();
+  ASSERT_EQ(clips.size(), 4u);
+  EXPECT_EQ(clips[2], nullptr);
+  EXPECT_TRUE(LogHas("audio clip 'Sound/button/b11'"));
+  ASSERT_NE(clips[3], nullptr);
+  EXPECT_EQ(clips[3]->name(), "b2");
+}
+
 TEST_F(AudioTest, AClipMountedFromABundleIsListedInItsFolderAndDecodesFromMemory) {
   std::ifstream in(Root() / "Audio/long.wav", std::ios::binary);
   auto bytes = std::make_shared<const std::string>(std::istreambuf_iterator<char>(in),
