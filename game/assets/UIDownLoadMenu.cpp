@@ -119,11 +119,14 @@ void UIDownLoadMenu::ShowState() {
     case State::DownLoad: {
       const auto& request = manager->GetDownLoadWWW();
       if (!Showable(request)) return;
-      if (progressBar) progressBar->SetFillAmount(request->progress());
+      // Read once: the transfer moves on in its own thread, and the bar and the percentage
+      // must tell the same frame.
+      const float progress = request->progress();
+      if (progressBar) progressBar->SetFillAmount(progress);
       SetText(packCountText, DownloadTexts::Packets(
                                  manager->CompletePackCount(),
                                  static_cast<int>(manager->needDownLoadAssetbundleList.size())));
-      SetText(progressText, DownloadTexts::Percent(request->progress()));
+      SetText(progressText, DownloadTexts::Percent(progress));
       return;
     }
     case State::DownLoadComplete:
@@ -134,9 +137,10 @@ void UIDownLoadMenu::ShowState() {
     case State::Load: {
       const auto& request = manager->GetLoadWWW();
       if (!Showable(request) || !progressBar) return;
-      progressBar->SetFillAmount(request->progress());
+      const float progress = request->progress();
+      progressBar->SetFillAmount(progress);
       SetText(packCountText, DownloadTexts::Extracting(manager->CompleteLoadPackCount(), assets));
-      SetText(progressText, DownloadTexts::Percent(request->progress()));
+      SetText(progressText, DownloadTexts::Percent(progress));
       return;
     }
     case State::LoadComplete:
