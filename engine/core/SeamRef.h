@@ -23,6 +23,7 @@ class SeamRef {
     for (I* role : World::Instance().FindObjectsOfType<I>()) {
       if (auto* component = dynamic_cast<Component*>(role)) {
         found.component_ = component;
+        found.role_ = role;
         break;
       }
     }
@@ -36,20 +37,29 @@ class SeamRef {
   }
 
   // Keeps `component` when it plays the role; otherwise stays empty.
-  void Set(Component* component) { component_ = dynamic_cast<I*>(component) ? component : nullptr; }
-  void reset() { component_.reset(); }
+  void Set(Component* component) {
+    role_ = dynamic_cast<I*>(component);
+    component_ = role_ ? component : nullptr;
+  }
+  void reset() {
+    component_.reset();
+    role_ = nullptr;
+  }
   // Looks for a player of the role when none is held (or the held one was destroyed).
   void ResolveIfMissing() {
     if (!get()) *this = Find();
   }
 
-  I* get() const { return dynamic_cast<I*>(component_.get()); }
+  // The role's address is kept from the cast that found it: fighters ask for the camera and the
+  // map every frame, and a cross cast each time cost more than the question.
+  I* get() const { return component_.alive() ? role_ : nullptr; }
   explicit operator bool() const { return get() != nullptr; }
   I* operator->() const { return get(); }
   Component* component() const { return component_.get(); }
 
  private:
   Ref<Component> component_;
+  I* role_ = nullptr;  // read only while component_ is alive
 };
 
 }  // namespace eng
