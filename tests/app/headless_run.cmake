@@ -46,14 +46,21 @@ foreach(expected "fault object=Canvas/UI/no_such_button component=script callbac
 endforeach()
 
 # --stats logs the frame's cost once a second of the loop: two lines for two seconds, with
-# the level's sprites drawn and the process's resident size.
+# the level's sprites drawn and the process's resident size (0 on the web, which has none to
+# read).
 execute_process(COMMAND ${WINDFIST} --headless --level 1 --seconds 2 --stats
                         --data-dir ${OUT}/data --log ${OUT}/stats.log
                 RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "a run with --stats exited ${status}")
 endif()
-file(STRINGS ${OUT}/stats.log lines REGEX " frame ms=[0-9.]+ draw_ms=[0-9.]+ sprites=[1-9][0-9]* rss_kb=[1-9][0-9]*$")
+if(WEB)
+  set(resident "0")
+else()
+  set(resident "[1-9][0-9]*")
+endif()
+file(STRINGS ${OUT}/stats.log lines
+     REGEX " frame ms=[0-9.]+ draw_ms=[0-9.]+ sprites=[1-9][0-9]* rss_kb=${resident}$")
 list(LENGTH lines count)
 if(NOT count EQUAL 2)
   file(READ ${OUT}/stats.log log)

@@ -1,7 +1,6 @@
 #include "engine/bundle/AssetBundle.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "engine/bundle/Sha256.h"
 #include "engine/core/Resources.h"
 #include "support/Noise.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -61,8 +61,8 @@ TEST(AssetBundleTest, AssetsComeInArchiveOrderWithTheirFiles) {
 }
 
 TEST(AssetBundleTest, ABundleFileOpensLikeItsBytes) {
-  const fs::path file =
-      fs::temp_directory_path() / ("wf-bundle-" + std::to_string(::getpid()) + ".assetbundle");
+  const test::TempFolder folder("wf-bundle");
+  const fs::path file = folder / "stage.assetbundle";
   std::ofstream(file, std::ios::binary) << StageBundle();
   std::string error;
   auto bundle = eng::AssetBundle::OpenFile(file, error);
@@ -169,7 +169,7 @@ TEST(DigestTest, TheEnginesOwnSha256AgreesWithThePlatformsDigest) {
 class BundleResourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("wf-bundle-res-" + std::to_string(::getpid()));
+    root_ = folder_.path();
     fs::create_directories(root_ / "xml");
     fs::create_directories(root_ / "Audio/BGM");
     std::ofstream(root_ / "xml/queen.xml") << "<shipped/>";
@@ -180,8 +180,9 @@ class BundleResourcesTest : public ::testing::Test {
   void TearDown() override {
     eng::Resources::UnmountAll();
     eng::Resources::SetRoot(eng::Resources::BesideExecutable());
-    fs::remove_all(root_);
   }
+  // Its own folder: the web's test programs all run as process 42, side by side.
+  const test::TempFolder folder_{"wf-bundle-res"};
   fs::path root_;
 };
 
