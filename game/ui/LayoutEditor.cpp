@@ -1,8 +1,8 @@
 #include "game/ui/LayoutEditor.h"
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/common/PlayerOptions.h"
+#include "game/ui/LayoutEditorNames.h"
 #include "game/ui/LayoutHandle.h"
 #include "game/ui/OptionsWidgets.h"
 #include "game/ui/SceneUi.h"
@@ -33,6 +34,9 @@ constexpr float kBarTop = 32;
 constexpr float kStatusY = -kBarTop - kBarSize.y - 14;  // the status line under the toolbar
 constexpr eng::Vec2 kSmall{86, 34};
 constexpr eng::Vec2 kReadout{120, 36};  // the chosen control's size, the opacity
+constexpr int kReadoutFont = 14;
+constexpr int kSmallestReadout = 10;
+constexpr float kReadoutRoom = 108;  // between the steps either side of a readout
 constexpr eng::Vec2 kStatusSize{440, 22};
 constexpr float kRingShare = 1.22f;  // the ring round the chosen control, by its size
 constexpr float kThumbShare = 64.0f / 130.0f;
@@ -42,15 +46,20 @@ constexpr int kQuickSlots = 3;
 constexpr float kSlotSize = 56;
 constexpr float kSlotStep = 66;
 constexpr eng::Color kRowBacking{0.05f, 0.04f, 0.03f, 0.3f};
-// A control's name sits this far below it, or beside it when below would leave the screen.
+// A control's name: its box (its words centred in it) and the size of its letters.
 constexpr eng::Vec2 kNameSize{120, 20};
-constexpr float kNameGap = 10;
-// Two names on one line keep this much between their words; one that would come closer to a
-// name already placed moves aside by up to kNameNudge, or else a line down, at most kNameMoves
-// times.
-constexpr float kNameClear = 16;
-constexpr float kNameNudge = 24;
-constexpr int kNameMoves = 4;
+constexpr int kNameFont = 14;
+// The HP bar's caption, under the bar.
+constexpr eng::Vec2 kHpLabelPlace{164, -100};
+constexpr eng::Vec2 kHpLabelSize{300, 22};
+
+// One line between its steps: smaller type for a long name ("Quick slots 100 %").
+void SetReadout(eng::Text& readout, std::string text) {
+  readout.setText(std::move(text));
+  readout.setFontSize(kReadoutFont);
+  while (readout.fontSize() > kSmallestReadout && readout.PreferredSize().x > kReadoutRoom)
+    readout.setFontSize(readout.fontSize() - 1);
+}
 
 std::string Percent(float share) {
   return std::to_string(static_cast<int>(std::lround(share * 100))) + " %";
@@ -70,7 +79,7 @@ std::function<void()> On(eng::Ref<LayoutEditor> editor, Handler handler) {
 }
 
 // The HP bar as the fight shows it, and the ground no control may cover.
-void HpBar(eng::Transform& root) {
+eng::Text& HpBar(eng::Transform& root) {
   const eng::Vec2 min = HudControls::kHpBarMin;
   const eng::Vec2 max = HudControls::kHpBarMax;
   const eng::Vec2 size = max - min;
@@ -84,101 +93,9 @@ void HpBar(eng::Transform& root) {
         .setRaycastTarget(false);
     SceneUi::Picture("bar", root, {{0, 1}, {205, y}, {210, 17}}, fill).setRaycastTarget(false);
   }
-  SceneUi::Inked(SceneUi::Label("hp_label", root, {{0, 1}, {164, -100}, {300, 22}},
-                                "The HP bar stays clear", 15, eng::TextAnchor::MiddleCenter,
-                                kNameInk));
-}
-
-enum class NameSide { Below, Left, Right };
-
-// Whether the name fits on that side of the control, on the screen. Sizes of the name are in the
-// control's units, `scale` of the canvas's.
-bool RoomFor(NameSide side, eng::Vec2 centre, eng::Vec2 half, float scale) {
-  switch (side) {
-    case NameSide::Below:
-      return centre.y - half.y - (kNameGap + kNameSize.y / 2) * scale >= 0;
-    case NameSide::Left:
-      return centre.x - half.x - (kNameGap + kNameSize.x) * scale >= 0;
-    case NameSide::Right:
-      return centre.x + half.x + (kNameGap + kNameSize.x) * scale <= HudControls::kScreen.x;
-  }
-  return false;
-}
-
-// Below the control; beside it, on the side with room, when it sits low on the screen.
-NameSide SideFor(eng::Vec2 centre, eng::Vec2 half, float scale) {
-  if (RoomFor(NameSide::Below, centre, half, scale)) return NameSide::Below;
-  return RoomFor(NameSide::Left, centre, half, scale) ? NameSide::Left : NameSide::Right;
-}
-
-// The name is the control's child, placed against the side of the control it goes to.
-void PlaceName(eng::RectTransform& name, NameSide side) {
-  eng::Text* text = name.gameObject().GetComponent<eng::Text>();
-  switch (side) {
-    case NameSide::Below:
-      name.Place({0.5f, 0}, {0, -kNameGap}, kNameSize);
-      if (text) text->setAlignment(eng::TextAnchor::MiddleCenter);
-      break;
-    case NameSide::Left:
-      name.Place({0, 0.5f}, {-kNameGap, 0}, kNameSize, {1, 0.5f});
-      if (text) text->setAlignment(eng::TextAnchor::MiddleRight);
-      break;
-    case NameSide::Right:
-      name.Place({1, 0.5f}, {kNameGap, 0}, kNameSize, {0, 0.5f});
-      if (text) text->setAlignment(eng::TextAnchor::MiddleLeft);
-      break;
-  }
-}
-
-// Where the name's words lie on the screen (view pixels), by its text's width and alignment.
-eng::ViewRect WordsOf(const eng::RectTransform& name) {
-  eng::ViewRect box = name.GetWorldRect();
-  eng::Text* text = name.gameObject().GetComponent<eng::Text>();
-  if (!text) return box;
-  const float width = std::min(box.w, text->PreferredSize().x * box.w / kNameSize.x);
-  switch (text->alignment()) {
-    case eng::TextAnchor::MiddleLeft:
-      break;
-    case eng::TextAnchor::MiddleRight:
-      box.x += box.w - width;
-      break;
-    default:
-      box.x += (box.w - width) / 2;
-  }
-  box.w = width;
-  return box;
-}
-
-// Whether two names' words share a line and come closer than `clear` pixels on it.
-bool Crowded(const eng::ViewRect& a, const eng::ViewRect& b, float clear) {
-  const bool sameLine = a.y < b.y + b.h && b.y < a.y + a.h;
-  return sameLine && a.x < b.x + b.w + clear && b.x < a.x + a.w + clear;
-}
-
-// A name crowding one already placed moves aside a little when that clears it and keeps it on
-// the screen, and a line down otherwise.
-void SettleName(eng::RectTransform& name, const std::vector<eng::ViewRect>& placed,
-                const eng::ViewRect& screen) {
-  const float unit = name.GetWorldRect().h / kNameSize.y;  // pixels per unit of the name
-  const float clear = kNameClear * unit;
-  for (int move = 0; move < kNameMoves; ++move) {
-    const eng::ViewRect words = WordsOf(name);
-    const auto crowded = std::find_if(placed.begin(), placed.end(), [&](const eng::ViewRect& o) {
-      return Crowded(words, o, clear);
-    });
-    if (crowded == placed.end()) return;
-    // Aside to the side it already leans to.
-    const bool left = words.x + words.w / 2 < crowded->x + crowded->w / 2;
-    const float aside =
-        left ? crowded->x - clear - (words.x + words.w) : crowded->x + crowded->w + clear - words.x;
-    const bool onScreen =
-        words.x + aside >= screen.x && words.x + words.w + aside <= screen.x + screen.w;
-    if (std::abs(aside) <= kNameNudge * unit && onScreen) {
-      name.setAnchoredPosition(name.anchoredPosition() + eng::Vec2{aside / unit, 0});
-    } else {
-      name.setAnchoredPosition(name.anchoredPosition() - eng::Vec2{0, kNameSize.y});
-    }
-  }
+  return SceneUi::Inked(SceneUi::Label("hp_label", root, {{0, 1}, kHpLabelPlace, kHpLabelSize},
+                                       "The HP bar stays clear", 15, eng::TextAnchor::MiddleCenter,
+                                       kNameInk));
 }
 
 // The quick slots' row: its empty slots side by side on a faint backing that takes the drag.
@@ -210,15 +127,44 @@ LayoutEditor::Preview ControlPreview(eng::Transform& root, const HudControlInfo&
                      "Sprites/UI/btn_skill")
         .setRaycastTarget(false);
   }
-  eng::Text& name = SceneUi::Inked(
-      SceneUi::Label("name", face.transform(), {{0.5f, 0}, {0, -kNameGap}, kNameSize}, info.label,
-                     14, eng::TextAnchor::MiddleCenter, kNameInk));
   auto& handle = face.gameObject().AddComponent<LayoutHandle>();
   handle.control = info.id;
   handle.editor = &editor;
   return {&eng::RectTransform::Of(face.gameObject()),
           &face.gameObject().AddComponent<eng::CanvasGroup>(),
-          &eng::RectTransform::Of(name.gameObject())};
+          {}};
+}
+
+// A control's name lies over the controls, apart from them: it keeps its size and full ink
+// whatever the control's size and the opacity, so it reads over a faded control too.
+eng::RectTransform& NamePreview(eng::Transform& names, const HudControlInfo& info) {
+  eng::Text& name = SceneUi::Inked(SceneUi::Label(
+      std::string("name_") + info.key, names, {{0, 0}, HudControls::DefaultCentre(info), kNameSize},
+      info.label, kNameFont, eng::TextAnchor::MiddleCenter, kNameInk));
+  name.setWrap(false);
+  return eng::RectTransform::Of(name.gameObject());
+}
+
+// A box of the screen from its place on a UI element anchored at the top centre.
+LayoutEditorNames::Shape FromTopCentre(eng::Vec2 place, eng::Vec2 size) {
+  return {{HudControls::kScreen.x / 2 + place.x, HudControls::kScreen.y + place.y}, size / 2};
+}
+
+// What the editor draws beside the controls, which their names keep clear of: the HP bar, the
+// toolbar and its status line.
+std::vector<LayoutEditorNames::Shape> KeepOuts() {
+  const eng::Vec2 hpMin = HudControls::kHpBarMin;
+  const eng::Vec2 hpMax = HudControls::kHpBarMax;
+  return {{(hpMin + hpMax) / 2, (hpMax - hpMin) / 2},
+          FromTopCentre({kBarX, -kBarTop - kBarSize.y / 2}, kBarSize),
+          FromTopCentre({kBarX, kStatusY}, kStatusSize)};
+}
+
+// The words of the HP bar's caption, which a control may come over (it keeps clear of the bar
+// alone).
+LayoutEditorNames::Shape CaptionWords(eng::Text& caption) {
+  return {{kHpLabelPlace.x, HudControls::kScreen.y + kHpLabelPlace.y},
+          eng::Vec2{caption.PreferredSize().x, kHpLabelSize.y} / 2};
 }
 
 void Toolbar(eng::Transform& root, LayoutEditor& editor) {
@@ -231,16 +177,18 @@ void Toolbar(eng::Transform& root, LayoutEditor& editor) {
   OptionsWidgets::Step("btn_size_down", t, {-172, 24}, "-", [self] {
     if (LayoutEditor* e = self.get()) e->Grow(-LayoutEditor::kScaleStep);
   });
-  editor.chosen = &SceneUi::Label("chosen", t, {{0.5f, 0.5f}, {-94, 24}, kReadout}, "", 14,
-                                  eng::TextAnchor::MiddleCenter, kNameInk);
+  editor.chosen = &SceneUi::Label("chosen", t, {{0.5f, 0.5f}, {-94, 24}, kReadout}, "",
+                                  kReadoutFont, eng::TextAnchor::MiddleCenter, kNameInk);
+  editor.chosen->setWrap(false);
   OptionsWidgets::Step("btn_size_up", t, {-20, 24}, "+", [self] {
     if (LayoutEditor* e = self.get()) e->Grow(LayoutEditor::kScaleStep);
   });
   OptionsWidgets::Step("btn_opacity_down", t, {20, 24}, "-", [self] {
     if (LayoutEditor* e = self.get()) e->Fade(-LayoutEditor::kOpacityStep);
   });
-  editor.opacity = &SceneUi::Label("opacity", t, {{0.5f, 0.5f}, {94, 24}, kReadout}, "", 14,
-                                   eng::TextAnchor::MiddleCenter, kNameInk);
+  editor.opacity = &SceneUi::Label("opacity", t, {{0.5f, 0.5f}, {94, 24}, kReadout}, "",
+                                   kReadoutFont, eng::TextAnchor::MiddleCenter, kNameInk);
+  editor.opacity->setWrap(false);
   OptionsWidgets::Step("btn_opacity_up", t, {172, 24}, "+", [self] {
     if (LayoutEditor* e = self.get()) e->Fade(LayoutEditor::kOpacityStep);
   });
@@ -265,7 +213,7 @@ LayoutEditor& LayoutEditor::Build(eng::Transform& parent) {
   SceneUi::Picture("scenery", root.transform(), {{0.5f, 0.5f}, {}, HudControls::kScreen}, kScenery)
       .setRaycastTarget(false);
   SceneUi::Backdrop("shade", root.transform(), kShade);  // takes the presses beside the controls
-  HpBar(root.transform());
+  editor.hpCaption_ = &HpBar(root.transform());
   eng::Image& ring = SceneUi::Picture("ring", root.transform(), {{0, 0}, {}, {100, 100}},
                                       "Sprites/UI/select_ring");
   ring.setRaycastTarget(false);
@@ -274,6 +222,9 @@ LayoutEditor& LayoutEditor::Build(eng::Transform& parent) {
   // The controls come last: over the toolbar, so one dropped under it can still be taken.
   for (const HudControlInfo& info : HudControls::All())
     editor.previews.push_back(ControlPreview(root.transform(), info, editor));
+  eng::GameObject& names = SceneUi::Layer("names", root.transform());
+  for (const HudControlInfo& info : HudControls::All())
+    editor.previews[HudControls::Index(info.id)].name = &NamePreview(names.transform(), info);
   root.SetActive(false);
   return editor;
 }
@@ -341,39 +292,43 @@ void LayoutEditor::ShowControl(HudControl control, eng::Vec2 centre) {
 }
 
 // Controls settle clear of each other, but their names are wider than many of them: each name
-// starts from its own place and settles clear of the names placed before it.
+// goes where it lies over no control's picture nor the ring, clear of the names written before
+// it. The chosen control's name gives way where nothing near it is clear: the toolbar names it.
 void LayoutEditor::KeepNamesApart() {
-  const eng::ViewRect screen = eng::RectTransform::Of(gameObject()).GetWorldRect();
-  std::vector<eng::ViewRect> placed;
+  LayoutEditorNames names(HudControls::kScreen);
+  for (const HudControlInfo& info : HudControls::All()) names.AddControl(ShapesOf(info.id));
+  for (const LayoutEditorNames::Shape& box : KeepOuts()) names.AddKeepOut(box);
+  // The HP bar's caption gives way to a control put over it; shown, the names keep clear of it.
+  if (eng::Text* caption = hpCaption_.get()) {
+    const LayoutEditorNames::Shape words = CaptionWords(*caption);
+    const bool shown = !names.Covered(words);
+    caption->gameObject().SetActive(shown);
+    if (shown) names.AddKeepOut(words);
+  }
   for (const HudControlInfo& info : HudControls::All()) {
     const Preview& preview = previews[HudControls::Index(info.id)];
-    if (!preview.name || !preview.rect) continue;
-    PlaceNameOf(info.id, *preview.name);
-    SettleName(*preview.name, placed, screen);
-    placed.push_back(WordsOf(*preview.name));
+    if (!preview.name) continue;
+    eng::Text* text = preview.name->gameObject().GetComponent<eng::Text>();
+    const eng::Vec2 words{text ? text->PreferredSize().x : kNameSize.x, kNameSize.y};
+    const std::optional<LayoutEditorNames::Shape> box =
+        names.Write(HudControls::Index(info.id), words, info.id == selected_);
+    preview.name->gameObject().SetActive(box.has_value());
+    if (box) preview.name->setAnchoredPosition(box->centre);
   }
 }
 
-// From where the control shows now (a carried one is not in the layout yet). A name beside its
-// control goes to the other side when it would lie over another control and that side is clear.
-void LayoutEditor::PlaceNameOf(HudControl control, eng::RectTransform& name) {
-  const Preview& own = previews[HudControls::Index(control)];
-  const eng::Vec2 centre = own.rect->anchoredPosition();
+// Where the control shows now (a carried one is not in the layout yet): its picture (a skill's
+// with the frame round it), and the ring round the chosen one.
+std::vector<LayoutEditorNames::Shape> LayoutEditor::ShapesOf(HudControl control) const {
+  const Preview& preview = previews[HudControls::Index(control)];
+  const eng::Vec2 centre =
+      preview.rect ? preview.rect->anchoredPosition() : layout_.item(control).centre;
   const eng::Vec2 half = layout_.Half(control);
-  const float scale = layout_.item(control).scale;
-  const NameSide side = SideFor(centre, half, scale);
-  PlaceName(name, side);
-  if (side == NameSide::Below) return;
-  const auto overControl = [&] {
-    const eng::ViewRect words = WordsOf(name);
-    return std::any_of(previews.begin(), previews.end(), [&](const Preview& other) {
-      return other.rect && other.rect != own.rect && Crowded(words, other.rect->GetWorldRect(), 0);
-    });
-  };
-  const NameSide across = side == NameSide::Left ? NameSide::Right : NameSide::Left;
-  if (!overControl() || !RoomFor(across, centre, half, scale)) return;
-  PlaceName(name, across);
-  if (overControl()) PlaceName(name, side);
+  const bool round = HudControls::Info(control).round;
+  std::vector<LayoutEditorNames::Shape> shapes{
+      {centre, IsSkill(control) ? half * kSkillFrameShare : half, round}};
+  if (control == selected_) shapes.push_back({centre, half * kRingShare, true});
+  return shapes;
 }
 
 void LayoutEditor::Show() {
@@ -389,8 +344,9 @@ void LayoutEditor::Show() {
   // Round the chosen control: a ring, or an oval round the quick slots' row.
   if (ring) ring->SetSize(layout_.Half(selected_) * (2 * kRingShare));
   if (chosen)
-    chosen->setText(std::string(chosenInfo.label) + " " + Percent(layout_.item(selected_).scale));
-  if (opacity) opacity->setText("Opacity " + Percent(layout_.opacity()));
+    SetReadout(*chosen,
+               std::string(chosenInfo.label) + " " + Percent(layout_.item(selected_).scale));
+  if (opacity) SetReadout(*opacity, "Opacity " + Percent(layout_.opacity()));
 }
 
 }  // namespace wf

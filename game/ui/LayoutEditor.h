@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/common/HudLayout.h"
+#include "game/ui/LayoutEditorNames.h"
 
 namespace eng {
 class CanvasGroup;
@@ -51,7 +52,7 @@ class LayoutEditor : public eng::Component {
   struct Preview {
     eng::Ref<eng::RectTransform> rect;
     eng::Ref<eng::CanvasGroup> group;
-    eng::Ref<eng::RectTransform> name;  // below the control, or above one low on the screen
+    eng::Ref<eng::RectTransform> name;  // just outside its control, drawn over every control
   };
   std::vector<Preview> previews;  // by HudControl
   eng::Ref<eng::RectTransform> ring;
@@ -63,8 +64,9 @@ class LayoutEditor : public eng::Component {
   void Show();
   void ShowControl(HudControl control, eng::Vec2 centre);
   void KeepNamesApart();
-  void PlaceNameOf(HudControl control, eng::RectTransform& name);
+  std::vector<LayoutEditorNames::Shape> ShapesOf(HudControl control) const;
 
+  eng::Ref<eng::Text> hpCaption_;
   HudLayout layout_ = HudLayout::Default();
   HudControl selected_ = HudControl::Attack;
   std::string aspect_;
