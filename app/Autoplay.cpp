@@ -50,10 +50,11 @@ constexpr float kLaneSlack = 0.12f;
 // A blow lands within this distance along the strip and across the band.
 constexpr float kReachX = 2.3f;
 constexpr float kReachY = 0.45f;
-// An enemy this near is in reach of its own blows: the hero steps back.
+// A soldier this near is in reach of its own blows: the hero steps back. A boss is not
+// stepped back from: it runs after the hero as fast as it walks, and a blow that lands every
+// time its flinch ends keeps it from striking back (its moves are dodged instead).
 constexpr float kTooNear = 1.3f;
 constexpr float kBossDistance = 2.2f;
-constexpr float kBossTooNear = 1.6f;
 // Stepping back that gains nothing for this many frames: the hero holds its ground this long.
 constexpr int kBackingFrames = 8;
 constexpr int kHoldGroundFrames = 90;
@@ -85,6 +86,8 @@ constexpr int kReviveFrames = 30;
 // A potion is drunk below this part of the hero's HP, at most this often (its glow, the bar).
 constexpr float kLowHealth = 0.35f;
 constexpr int kDrinkFrames = 90;
+// The knapsack is visited in a fight at most this often.
+constexpr int kVisitFrames = 240;
 const char* const kQuickSlotPath = "Canvas/UI/fightGameObject/ShortCut/grid";
 constexpr int kQuickSlots = 3;
 
@@ -98,6 +101,13 @@ const char* const kReviveButtons[] = {"Canvas/UI/UIShowVedioWindow/panel/btn_rev
 constexpr int kRetries = 2;
 // The level select shows its levels in stages of a few; the bot looks a tile up by trying them.
 constexpr int kMostStages = 8;
+
+// Where a fighter stands: a body knocked into the air stands over its shadow, on the lane it
+// left and falls back to.
+eng::Vec2 Standing(const wf::Actor& actor) {
+  const eng::Vec2 at = actor.transform().position().xy();
+  return actor.IsFlying() ? eng::Vec2{at.x, actor.FlightFloor().y} : at;
+}
 
 std::string Fixed(float v) {
   char text[32];
@@ -201,17 +211,20 @@ void Autoplay::Fight() {
   if (Chat() || Revive() || VisitKnapsack(*level)) return;
   wf::CharacterManager* registry = wf::CharacterManager::Instance();
   wf::ACTHero* hero = registry ? registry->currentACTHero.get() : nullptr;
-  if (!hero || hero->isDead) return;
-  const eng::Vec2 at = hero->transform().position().xy();
+  // The hero takes no orders while the level is held (a challenge boss walks on and off).
+  if (!hero || hero->isDead || !wf::GameSetting::isGame) return;
+  const eng::Vec2 at = Standing(*hero);
 
   Target nearest;
   float best = std::numeric_limits<float>::max();
+  int left = 0;  // the enemies still to beat, shown or not: the HUD's counter
   for (const eng::ObjectRef& ref : registry->GetEnemyList()) {
     eng::GameObject* object = ref.get();
-    if (!object || !object->activeInHierarchy()) continue;
-    wf::ACTEnemy* enemy = object->GetComponent<wf::ACTEnemy>();
+    wf::ACTEnemy* enemy = object ? object->GetComponent<wf::ACTEnemy>() : nullptr;
     if (!enemy || enemy->isDead || enemy->isChallenge) continue;
-    const eng::Vec2 e = object->transform().position().xy();
+    ++left;
+    if (!object->activeInHierarchy()) continue;
+    const eng::Vec2 e = Standing(*enemy);
     // Depth counts double: walking across the band is slower than along it.
     const float cost = std::fabs(e.x - at.x) + 2 * std::fabs(e.y - at.y);
     // The enemy fought stays the target until another is clearly nearer: a hero that turns
@@ -233,6 +246,7 @@ void Autoplay::Fight() {
       return;
     }
   }
+  if (!nearest.object && left == 0) return;  // the last one is down: the win comes
   if (!nearest.object) {
     // Nobody in view: on to the right, where the next ones stand.
     Hold(kRight);
@@ -240,20 +254,22 @@ void Autoplay::Fight() {
     return;
   }
   NoteTarget(nearest);
-  // A boss's moves reach further: the hero keeps further off it, and fights it one blow at a
-  // time, so that it is free to walk away when the boss starts a move.
+  // A boss's moves reach further: the hero walks up to it from further off, and fights it one
+  // blow at a time, so that it is free to walk away when the boss starts a move.
   const bool boss = nearest.enemy->enemyType == wf::ACTEnemyType::Boss;
   const float side = nearest.dx >= 0 ? -1.0f : 1.0f;  // the hero stands on the near side
   const eng::Vec2 spot{nearest.at.x + side * (boss ? kBossDistance : kFightDistance), nearest.at.y};
   const bool inReach = std::fabs(nearest.dx) < kReachX && std::fabs(nearest.dy) < kReachY;
   // A hero against the strip's end cannot step back: it stands its ground for a while.
   if (holdGround_ > 0) --holdGround_;
-  const float tooNear = boss ? kBossTooNear : kTooNear;
-  if (inReach && (std::fabs(nearest.dx) >= tooNear || holdGround_ > 0)) {
+  if (inReach && (boss || std::fabs(nearest.dx) >= kTooNear || holdGround_ > 0)) {
     Attack(nearest);
     return;
   }
-  WalkTo(at, spot, kFightSlackX, kLaneSlack);
+  // A body knocked away comes back on its own: chased, it draws the hero on along the strip
+  // into the next enemies before these are down. The hero only lines up on its lane.
+  const bool flying = nearest.enemy->IsFlying();
+  WalkTo(at, flying ? eng::Vec2{at.x, spot.y} : spot, kFightSlackX, kLaneSlack);
   if (inReach && wanted_.empty()) Attack(nearest);
   if (inReach && !wanted_.empty() && std::fabs(at.x - lastHero_.x) < 0.01f &&
       ++backingFrames_ > kBackingFrames) {
@@ -314,10 +330,19 @@ bool Autoplay::Revive() {
   return true;
 }
 
-// Once at the start of each level (a retry is a new start), when its dialogue is over.
+// At the start of each level (a retry is a new start), when its dialogue is over; and again
+// in the fight (it pauses the level) once the coins picked up pay for what the last visit
+// would have bought next, or a potion picked up would go onto a quick slot.
 bool Autoplay::VisitKnapsack(wf::GameManager& level) {
-  if (visitedLevel_.get() != &level.gameObject()) {
+  const bool start = visitedLevel_.get() != &level.gameObject();
+  // A visit that gave up is not made again in that level: it would give up again.
+  const bool again = !start && !knapsack_.GaveUp() && evadeFrames_ == 0 && !finger_.Busy() &&
+                     frame_ - lastVisit_ >= kVisitFrames &&
+                     ((knapsack_.NextPrice() > 0 && level.myMoney >= knapsack_.NextPrice()) ||
+                      AutoplayKnapsack::PotionToSlot());
+  if (!knapsack_.Visiting() && (start || again)) {
     visitedLevel_ = &level.gameObject();
+    lastVisit_ = frame_;
     knapsack_.Begin();
     Log("knapsack", "visit coins=" + std::to_string(level.myMoney));
   }
@@ -411,7 +436,7 @@ bool Autoplay::Dodge(eng::Vec2 hero) {
     if (!object || !object->activeInHierarchy()) continue;
     wf::ACTEnemy* enemy = object->GetComponent<wf::ACTEnemy>();
     if (!enemy || enemy->isDead || enemy->enemyType != wf::ACTEnemyType::Boss) continue;
-    const eng::Vec2 e = object->transform().position().xy();
+    const eng::Vec2 e = Standing(*enemy);
     const float dx = std::fabs(e.x - hero.x);
     if (std::fabs(e.y - hero.y) > kSkillLane) continue;
     const bool skill = enemy->IsCurrentActorState(wf::ActorAnimaState::Skill) && dx < kSkillReach;
@@ -460,7 +485,7 @@ bool Autoplay::BossWithin(eng::Vec2 hero, float distance) const {
     if (!object || !object->activeInHierarchy()) continue;
     wf::ACTEnemy* enemy = object->GetComponent<wf::ACTEnemy>();
     if (!enemy || enemy->isDead || enemy->enemyType != wf::ACTEnemyType::Boss) continue;
-    if (eng::Vec2::Distance(object->transform().position().xy(), hero) < distance) return true;
+    if (eng::Vec2::Distance(Standing(*enemy), hero) < distance) return true;
   }
   return false;
 }

@@ -24,13 +24,15 @@ namespace app {
 //   - on the title screen Start, on the level select the level it plays next and Challenge;
 //   - in the Training Yard's course it does what each lesson's hand shows (AutoplayCourse);
 //   - as a level starts it visits the knapsack: buys a skill or points as the coins allow,
-//     loads its skills and drags potions onto the quick slots (AutoplayKnapsack);
-//   - in a fight it walks to the nearest enemy in view, lines up on its depth, faces it and
-//     combos (J), casts the dearest ready skill the MP pays for (U I O), dodges (H) a boss's
-//     wind-up, walks over coins and potions when no enemy is near, breaks a cask that blocks
-//     it, drinks a potion from a quick slot when HP runs low (or MP short of every skill with
-//     an enemy close), turns the chat's pages, takes the revive and walks on right while
-//     nobody is in view;
+//     loads its skills and drags potions onto the quick slots (AutoplayKnapsack); it visits
+//     again in the fight (the knapsack pauses it) once the coins picked up pay for the next
+//     point or skill, or a potion picked up would go onto a quick slot;
+//   - in a fight it walks to the nearest enemy in view (a body knocked into the air stands
+//     over its shadow), lines up on its depth, faces it and combos (J), casts the dearest
+//     ready skill the MP pays for (U I O), dodges (H) a boss's wind-up, walks over coins and
+//     potions when no enemy is near, breaks a cask that blocks it, drinks a potion from a
+//     quick slot when HP runs low (or MP short of every skill with an enemy close), turns the
+//     chat's pages, takes the revive and walks on right while nobody is in view;
 //   - on the result screen Continue (Try again after a loss), which leads to the next level.
 // It draws no random numbers, so a run with --seed plays the same every time. Each decision
 // is logged as an `autoplay` event; `autoplay.summary` ends the run.
@@ -94,6 +96,7 @@ class Autoplay {
   long long lastAttack_ = -1000;
   long long lastRevive_ = -1000;
   long long lastDrink_ = -1000;
+  long long lastVisit_ = -1000;
   const Strikes* strikes_ = nullptr;  // its moments; nullptr: no timed rolls
   int nextStrike_ = 0;
   int evadeFrames_ = 0;

@@ -42,6 +42,8 @@ constexpr int kDefLimit = 50;
 // Points come first, while one adds at least this part to what the hero has (attack 50 at the
 // most); then the coins go on the skills not owned yet, and on points again once all are.
 constexpr float kSkillsFromGain = 0.02f;
+// The part of the hero's damage its skills deal (MP does not come back in a level).
+constexpr float kSkillShare = 0.1f;
 
 eng::GameObject* Find(const std::string& path) {
   return eng::GameObject::Find(path);
@@ -100,6 +102,8 @@ void AutoplayKnapsack::Begin() {
   opens_ = 0;
   points_ = 0;
   nextSkill_ = 0;
+  ownsSkill_ = false;
+  gaveUp_ = false;
   waitFrames_ = 0;
   gestures_ = 0;
 }
@@ -123,8 +127,12 @@ void AutoplayKnapsack::Frame(AutoplayPointer& finger) {
     case Step::Open:
       if (Tap(finger, wf::PlayHud::kShopButtonFullPath, "open")) {
         ++opens_;
-        step_ = opens_ == 1 ? Step::Shop : Step::PackTab;
+        step_ = opens_ == 1 ? Step::ShopTab : Step::PackTab;
       }
+      break;
+    case Step::ShopTab:
+      // The knapsack opens on the page it was left on.
+      if (Tap(finger, kPanel + "tab_shop", "shop")) step_ = Step::Shop;
       break;
     case Step::Shop:
       step_ = Shop(finger);
@@ -159,6 +167,7 @@ void AutoplayKnapsack::Frame(AutoplayPointer& finger) {
   if (step_ == Step::Done) return;
   if (++waitFrames_ > kGiveUpFrames || gestures_ > kMostGestures) {
     eng::log::Event("autoplay", {{"do", "knapsack"}, {"what", "gave up"}});
+    gaveUp_ = true;
     step_ = KnapsackOpen() && step_ != Step::Close ? Step::Close : Step::Done;
     waitFrames_ = 0;
     gestures_ = 0;
@@ -174,7 +183,9 @@ bool AutoplayKnapsack::Tap(AutoplayPointer& finger, const std::string& path,
   return true;
 }
 
-// The cheapest skill not owned yet, when the purse pays for it; else its price is noted.
+// The cheapest skill not owned yet, when the purse pays for it and no point is worth more
+// (the attribute page's numbers are the hero's own, known on every page); else its price is
+// noted, to save for.
 AutoplayKnapsack::Step AutoplayKnapsack::Shop(AutoplayPointer& finger) {
   eng::GameObject* layout = Find(kPanel + "shopWindow/layout");
   if (!layout) return Step::SkillsTab;
@@ -182,17 +193,20 @@ AutoplayKnapsack::Step AutoplayKnapsack::Shop(AutoplayPointer& finger) {
   int price = 0;
   for (const eng::Transform* child : layout->transform().children()) {
     const std::string entry = kPanel + "shopWindow/layout/" + child->gameObject().name();
-    if (TextAt(entry + "/btn_buy/caption") != wf::UIShopItem2D::kBuyCaption) continue;
+    const std::string caption = TextAt(entry + "/btn_buy/caption");
+    ownsSkill_ = ownsSkill_ || caption == wf::UIShopItem2D::kOwnedCaption;
+    if (caption != wf::UIShopItem2D::kBuyCaption) continue;
     const int cost = NumberAt(entry + "/costMoney");
     if (!cheapest.empty() && cost >= price) continue;
     cheapest = entry;
     price = cost;
   }
   const int coins = Coins();
-  if (cheapest.empty() || price > coins) {
-    nextSkill_ = cheapest.empty() ? 0 : price;
-    return Step::SkillsTab;
-  }
+  nextSkill_ = cheapest.empty() ? 0 : price;
+  float bestGain = 0;
+  for (const Point& stat : PointGains()) bestGain = std::max(bestGain, stat.gain);
+  if (cheapest.empty() || price > coins || bestGain >= kSkillsFromGain) return Step::SkillsTab;
+  ownsSkill_ = true;
   Tap(finger, cheapest + "/btn_buy",
       "buy " + cheapest.substr(cheapest.rfind('/') + 1) + " coins=" + std::to_string(coins));
   return Step::Shop;
@@ -210,32 +224,36 @@ AutoplayKnapsack::Step AutoplayKnapsack::Load(AutoplayPointer& finger) {
   return Step::AttrTab;
 }
 
-// One point where it adds the most for its price, while the purse pays; then OK.
-AutoplayKnapsack::Step AutoplayKnapsack::Points(AutoplayPointer& finger) {
-  struct Stat {
-    const char* key;
-    float gain;  // what one more point adds, as a part of what the hero has
-    int price;
-  };
+// What one more point of each stat adds, as a part of what the hero has: a point of attack
+// adds 1/atk to every blow, of HP 1/hp to what the hero survives, of defence 1/(100 - def) off
+// every hit. MP only pays for skills, a small part of the hero's blows (it does not come back
+// in a level): a point of it adds a tenth of 1/mp, and nothing without a skill.
+std::vector<AutoplayKnapsack::Point> AutoplayKnapsack::PointGains() const {
   auto row = [](const char* key) { return kPanel + "attrWindow/row_" + key + "/"; };
   auto points = [&](const char* key) {
     return NumberAt(row(key) + "value") + NumberAt(row(key) + "pending");
   };
   auto price = [&](const char* key) { return std::abs(NumberAt(row(key) + "price")); };
-  const int atk = points("atk");
-  const int hp = points("hp");
+  auto inverse = [](int value) { return value > 0 ? 1.0f / static_cast<float>(value) : 1.0f; };
   const int def = points("def");
-  const Stat stats[] = {
-      {"atk", atk > 0 ? 1.0f / static_cast<float>(atk) : 1.0f, price("atk")},
-      {"hp", hp > 0 ? 1.0f / static_cast<float>(hp) : 1.0f, price("hp")},
+  return {
+      {"atk", inverse(points("atk")), price("atk")},
+      {"hp", inverse(points("hp")), price("hp")},
       {"def", def < kDefLimit ? 1.0f / static_cast<float>(100 - def) : 0.0f, price("def")},
+      {"mp", ownsSkill_ ? kSkillShare * inverse(points("mp")) : 0.0f, price("mp")},
   };
-  const int coins = Coins();
-  const Stat* best = nullptr;
-  float bestGain = 0;  // the most a point adds, affordable or not
-  for (const Stat& stat : stats) {
+}
+
+// The point that adds the most for its price, when the purse pays for it (a cheaper point
+// that adds less is not bought: the coins are saved for the better one); `wanted` gets its
+// price, or the next skill's once no point is worth buying.
+const AutoplayKnapsack::Point* AutoplayKnapsack::BestPoint(const std::vector<Point>& gains,
+                                                           int coins, int* wanted) const {
+  const Point* best = nullptr;
+  float bestGain = 0;  // the most a point adds
+  for (const Point& stat : gains) {
     bestGain = std::max(bestGain, stat.gain);
-    if (stat.gain <= 0 || stat.price <= 0 || stat.price > coins) continue;
+    if (stat.gain <= 0 || stat.price <= 0) continue;
     if (!best ||
         stat.gain / static_cast<float>(stat.price) > best->gain / static_cast<float>(best->price)) {
       best = &stat;
@@ -243,6 +261,15 @@ AutoplayKnapsack::Step AutoplayKnapsack::Points(AutoplayPointer& finger) {
   }
   // Once a point adds little, the coins are saved for the next skill.
   if (nextSkill_ > 0 && bestGain < kSkillsFromGain) best = nullptr;
+  *wanted = best ? best->price : nextSkill_;
+  return best && best->price <= coins ? best : nullptr;
+}
+
+// One point where it adds the most for its price, while the purse pays; then OK.
+AutoplayKnapsack::Step AutoplayKnapsack::Points(AutoplayPointer& finger) {
+  auto row = [](const char* key) { return kPanel + "attrWindow/row_" + key + "/"; };
+  const std::vector<Point> gains = PointGains();
+  const Point* best = BestPoint(gains, Coins(), &nextPrice_);
   if (best && points_ < kMostPoints) {
     if (Tap(finger, row(best->key) + "btn_add_" + best->key,
             std::string("point ") + best->key + " coins=" + std::to_string(Coins()))) {
@@ -251,16 +278,20 @@ AutoplayKnapsack::Step AutoplayKnapsack::Points(AutoplayPointer& finger) {
     return Step::Points;
   }
   if (points_ > 0) {
+    auto value = [&](const char* key) {
+      return std::to_string(NumberAt(row(key) + "value") + NumberAt(row(key) + "pending"));
+    };
     Tap(finger, kPanel + "attrWindow/btn_ok",
-        "ok atk=" + std::to_string(atk) + " hp=" + std::to_string(hp) +
-            " def=" + std::to_string(def));
+        "ok atk=" + value("atk") + " hp=" + value("hp") + " def=" + value("def") +
+            " mp=" + value("mp"));
     points_ = 0;
   }
   return Step::PackTab;
 }
 
-// One potion stack dragged onto the quick slot that takes it.
-AutoplayKnapsack::Step AutoplayKnapsack::Potions(AutoplayPointer& finger) {
+// The next potion stack to drag onto a quick slot: onto the slot of the same potion when it
+// has room, else onto an empty one the kind may take.
+std::optional<AutoplayKnapsack::PotionMove> AutoplayKnapsack::NextPotion() {
   std::vector<wf::UIPackGrid*> quick;
   int healthSlots = 0;
   bool spiritSlot = false;
@@ -275,7 +306,6 @@ AutoplayKnapsack::Step AutoplayKnapsack::Potions(AutoplayPointer& finger) {
     for (int id = 0; id < kPackSlots; ++id) {
       wf::UIPackGrid* from = Slot(PackSlot(id));
       if (!from || KindIn(*from) != kind) continue;
-      // The same potion's quick slot when it has room, else an empty one the kind may take.
       int to = -1;
       for (int i = 0; i < kQuickSlotCount && to < 0; ++i) {
         if (quick[i] && !quick[i]->IsEmpty() && quick[i]->Takes(from->childId)) to = i;
@@ -285,20 +315,30 @@ AutoplayKnapsack::Step AutoplayKnapsack::Potions(AutoplayPointer& finger) {
       for (int i = 0; i < kQuickSlotCount && to < 0 && mayTakeEmpty; ++i) {
         if (quick[i] && quick[i]->IsEmpty()) to = i;
       }
-      if (to < 0) continue;
-      const std::string icon = PackSlot(id) + "/" + wf::UIPackItem::kCloneName;
-      std::optional<eng::Vec2> at = AutoplayPointer::Centre(icon);
-      std::optional<eng::Vec2> drop = AutoplayPointer::Centre(QuickSlot(to));
-      if (!at || !drop) continue;
-      finger.Drag(*at, *drop, kDragHold, kDragMove);
-      eng::log::Event("autoplay", {{"do", "knapsack"},
-                                   {"what", "potion " + std::to_string(from->childId) + " x" +
-                                                std::to_string(from->itemCount) + " to slot " +
-                                                std::to_string(quick[to]->id)}});
-      return Step::Potions;
+      if (to >= 0) return PotionMove{id, to, from->childId, from->itemCount, quick[to]->id};
     }
   }
-  return Step::Close;
+  return std::nullopt;
+}
+
+bool AutoplayKnapsack::PotionToSlot() {
+  return NextPotion().has_value();
+}
+
+// One potion stack dragged onto the quick slot that takes it.
+AutoplayKnapsack::Step AutoplayKnapsack::Potions(AutoplayPointer& finger) {
+  std::optional<PotionMove> move = NextPotion();
+  if (!move) return Step::Close;
+  const std::string icon = PackSlot(move->from) + "/" + wf::UIPackItem::kCloneName;
+  std::optional<eng::Vec2> at = AutoplayPointer::Centre(icon);
+  std::optional<eng::Vec2> drop = AutoplayPointer::Centre(QuickSlot(move->to));
+  if (!at || !drop) return Step::Close;
+  finger.Drag(*at, *drop, kDragHold, kDragMove);
+  eng::log::Event("autoplay", {{"do", "knapsack"},
+                               {"what", "potion " + std::to_string(move->potion) + " x" +
+                                            std::to_string(move->count) + " to slot " +
+                                            std::to_string(move->slotId)}});
+  return Step::Potions;
 }
 
 }  // namespace app

@@ -2,12 +2,15 @@
 #   - the Training Yard from an empty data folder: the bot follows every lesson of the course
 #     and wins the level;
 #   - level 1 from the folder that left, recorded (--record): the knapsack visited as the level
-#     starts (the coins on points, potions onto the quick slots), a potion drunk, won, its
-#     decisions logged, nothing faults; the recording played back (--script) from a copy of the
-#     same folder gives the same event log line for line (less the bot's own autoplay lines)
-#     and the same saved documents;
+#     starts (the coins on points) and in the fight (potions picked up onto the quick slots),
+#     won, its decisions logged, nothing faults; the recording played back (--script) from a
+#     copy of the same folder gives the same event log line for line (less the bot's own
+#     autoplay lines) and the same saved documents;
 #   - level 3 (Iron Ox) and level 12 (Lotus Queen), the first and the last boss, from the folder
-#     the bot's own thirteen-level run left (tests/app/progressed): both won.
+#     the bot's own thirteen-level run left (tests/app/progressed): both won;
+#   - level 12 from an empty data folder, a hero of 100 coins and attack 10: won, its coins
+#     put on points as the level starts and again in the fight as it picks more up, a health
+#     potion drunk.
 # Run with -DWINDFIST=<program> -DPROGRESSED=<tests/app/progressed> -DOUT=<scratch folder>.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
@@ -57,7 +60,7 @@ endif()
 if(NOT log MATCHES "autoplay do=knapsack what=\"potion [0-9]+ x[0-9]+ to slot ")
   message(FATAL_ERROR "played: the bot's knapsack visit dragged no potion onto a quick slot:\n${log}")
 endif()
-foreach(decision target level knapsack drink)
+foreach(decision target level knapsack)
   if(NOT log MATCHES "autoplay do=${decision} ")
     message(FATAL_ERROR "played: the bot logged no '${decision}' decision:\n${log}")
   endif()
@@ -89,4 +92,18 @@ foreach(level 3 12)
   run(boss${level} --autoplay --level ${level} --data-dir boss${level})
   expect_won(boss${level} ${level})
 endforeach()
-message(STATUS "autoplay: the course, levels 1, 3 and 12 won; the recording replays to the same log")
+
+# The last boss from nothing: the coins of the level's own enemies make the hero strong enough.
+file(MAKE_DIRECTORY ${OUT}/fresh12)
+run(fresh12 --autoplay --level 12 --data-dir fresh12)
+expect_won(fresh12 12)
+string(REGEX MATCHALL "autoplay do=knapsack what=\"visit coins=" visits "${log}")
+list(LENGTH visits visitCount)
+if(visitCount LESS 2)
+  message(FATAL_ERROR "fresh12: the bot did not visit the knapsack again in the fight:\n${log}")
+endif()
+if(NOT log MATCHES "autoplay do=drink what=\"hp potion=")
+  message(FATAL_ERROR "fresh12: the bot drank no health potion in the last boss's fight:\n${log}")
+endif()
+message(STATUS "autoplay: the course, levels 1, 3 and 12 won (12 also from nothing); the recording "
+               "replays to the same log")
