@@ -19,9 +19,12 @@
 // The logic frame of a level: the world's tick (AI, animation, physics, hit volumes, items,
 // the HUD's updates) without drawing, level 1 with `enemies` fighters of the four soldier kinds
 // placed in the first view, so that all of them show within a second and come for the hero.
-// The hero's HP outlasts the run, so the fight goes on for as long as the benchmark runs.
-// BM_LevelLogic/0 is the bare twin: the same level and hero with no enemy. bench/logic reports
-// the typical level (12) against the 16.7 ms of a frame at 60 Hz and 200 against 20 enemies.
+// The hero's HP outlasts the run and the level's clock its longest time, so the fight goes on
+// for as long as the benchmark runs. BM_LevelLogic/0 is the bare twin: the same level and hero
+// with no enemy in reach. Every case keeps one more enemy asleep at the far end of the strip,
+// so that the bare level is not won (its save and result screen are not a level's frame).
+// bench/logic reports the typical level (12) against the 16.7 ms of a frame at 60 Hz and 200
+// against 20 enemies; a run whose level ended while it was measured reports an error.
 
 namespace {
 
@@ -37,9 +40,20 @@ constexpr const char* kHeroInfo =
     "atk=\"10\" def=\"5\" CHM=\"10\" CMM=\"10\" CAM=\"30\" CDM=\"50\" money=\"100\" />\n"
     "</Infos>\n";
 
-// A level 1 row per enemy, spread over the first view and the ground band.
+// Level 1 with the longest clock a level may have (99:59).
+constexpr const char* kMapInfo =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Infos>\n  <Info levelId=\"1\" time=\"5999\" "
+    "mapId=\"0\" music=\"0\" combo=\"10\" pctTime=\"30\" pctHp=\"40\" score=\"4\" />\n"
+    "</Infos>\n";
+
+// Far beyond the first view: the camera, held by a hero who never walks, never shows it.
+constexpr const char* kSleeperRow =
+    "    <Info enemyId=\"1001\" hp=\"100000\" atk=\"5\" thinkTime=\"1.2\" addMoney=\"5\" "
+    "atkRate=\"0.5\" skillRate=\"0.1\" posX=\"200\" posY=\"-0.65\" />\n";
+
+// A level 1 row per enemy, spread over the first view and the ground band, and the sleeper.
 std::string EnemyList(int enemies) {
-  std::string rows;
+  std::string rows = kSleeperRow;
   for (int i = 0; i < enemies; ++i) {
     const float x = -6.0f + static_cast<float>(i * 7 % 23) * 0.35f;
     const float y = -0.65f - static_cast<float>(i * 3 % 11) * 0.12f;
@@ -64,6 +78,7 @@ void BM_LevelLogic(benchmark::State& state) {
   fs::create_directories(data);
   std::ofstream(data / "EnemyList.xml") << EnemyList(enemies);
   std::ofstream(data / "HeroInfo.xml") << kHeroInfo;
+  std::ofstream(data / "MapInfo.xml") << kMapInfo;
 
   eng::World::Instance().Clear();
   eng::Input::Reset();
@@ -78,6 +93,7 @@ void BM_LevelLogic(benchmark::State& state) {
   for (int i = 0; i < kWarmUpFrames; ++i) Tick();
 
   for (auto _ : state) MeasuredFrame(Tick);
+  if (!wf::GameSetting::isGame) state.SkipWithError("the level ended while it was measured");
   int shown = 0;
   if (wf::CharacterManager* registry = wf::CharacterManager::Instance()) {
     for (const eng::ObjectRef& enemy : registry->GetEnemyList()) {
