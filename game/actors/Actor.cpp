@@ -9,8 +9,8 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "game/actors/ActorCamera.h"
 #include "game/actors/ActorMap.h"
-#include "game/actors/ActorRegistry.h"
 #include "game/actors/AnimaParams.h"
+#include "game/actors/DepthNeighbours.h"
 #include "game/actors/MyShadow.h"
 #include "game/common/GameFeel.h"
 #include "game/common/GameSetting.h"
@@ -122,22 +122,18 @@ void Actor::CheckPos() {
 void Actor::CheckOrder() {
   ActorCamera* camera = ActorCamera::Current();
   if (!camera || !camera->isCameraShot(transform()) || !mSpriteRenderer) return;
-  ActorRegistry* registry = ActorRegistry::Current();
-  if (!registry) return;
   eng::Vec2 here = transform().position().xy();
-  for (const eng::Ref<Actor>& entry : registry->GetActorLsit()) {
-    Actor* other = entry.get();
-    if (!other || other == this) continue;
-    eng::Vec2 there = other->transform().position().xy();
-    if (eng::Vec2::Distance(here, there) >= kDepthNeighbourDistance || !other->mSpriteRenderer)
-      continue;
-    int order = other->mSpriteRenderer->sortingOrder();
-    if (there.y < here.y) {
-      mSpriteRenderer->setSortingOrder(order - 1);
-    } else if (there.y > here.y) {
-      mSpriteRenderer->setSortingOrder(order + 1);
-    }
-    return;
+  Actor* other = DepthNeighbours::First(*this, here, kDepthNeighbourDistance, [&](Actor& near) {
+    eng::Vec2 there = near.transform().position().xy();
+    return eng::Vec2::Distance(here, there) < kDepthNeighbourDistance && near.mSpriteRenderer;
+  });
+  if (!other) return;
+  float y = other->transform().position().y;
+  int order = other->mSpriteRenderer->sortingOrder();
+  if (y < here.y) {
+    mSpriteRenderer->setSortingOrder(order - 1);
+  } else if (y > here.y) {
+    mSpriteRenderer->setSortingOrder(order + 1);
   }
 }
 

@@ -26,6 +26,14 @@ class Motion : public test::FighterFixture {
     camera.AddComponent<wf::MainCamera>();
   }
   static int Order(const wf::Actor& a) { return a.mSpriteRenderer->sortingOrder(); }
+  // A fighter drawn at `order` that does not sort itself (it stands outside the camera's
+  // concern for the test), so that only the others' orders move.
+  ProbeActor& Bystander(eng::Vec3 at, int order) {
+    ProbeActor& fighter = SpawnFighter(at);
+    fighter.mSpriteRenderer->setSortingOrder(order);
+    fighter.SetEnabled(false);
+    return fighter;
+  }
 };
 
 TEST_F(Motion, FacingMirrorsTheWholeFighterUnlessLocked) {
@@ -115,10 +123,7 @@ TEST_F(Motion, DepthOrderFollowsTheFirstNeighbourInTheRegistry) {
     AddCamera();
     Registry();
     ProbeActor& me = SpawnFighter({0, -1, 0});
-    ProbeActor& other = SpawnFighter(c.other);
-    other.mSpriteRenderer->setSortingOrder(5);
-    // Only this fighter sorts: the other stands outside the camera's concern for a moment.
-    other.SetEnabled(false);
+    Bystander(c.other, 5);
     Frames(1);
     EXPECT_EQ(Order(me), c.expected);
   }
@@ -128,14 +133,33 @@ TEST_F(Motion, OnlyTheFirstNeighbourDecides) {
   AddCamera();
   Registry();
   ProbeActor& me = SpawnFighter({0, -1, 0});
-  ProbeActor& first = SpawnFighter({0.3f, -1.2f, 0});
-  ProbeActor& second = SpawnFighter({-0.3f, -0.8f, 0});
-  first.mSpriteRenderer->setSortingOrder(10);
-  second.mSpriteRenderer->setSortingOrder(20);
-  first.SetEnabled(false);
-  second.SetEnabled(false);
+  Bystander({0.3f, -1.2f, 0}, 10);
+  Bystander({-0.3f, -0.8f, 0}, 20);
   Frames(1);
   EXPECT_EQ(Order(me), 9);
+}
+
+// Wherever the fighters stand along the strip and however far the others are spread, the
+// first listed neighbour decides, not the nearest one or one filed next to us.
+TEST_F(Motion, TheFirstListedNeighbourDecidesWhereverTheCrowdStands) {
+  for (float shift : {-2.6f, -1.5f, -0.75f, 0.0f, 0.4f, 1.0f, 1.9f}) {
+    SCOPED_TRACE("shifted by " + std::to_string(shift));
+    world().Clear();
+    AddCamera();
+    Registry();
+    ProbeActor& me = SpawnFighter({shift, -1, 0});
+    // A row along the bottom lane, each 1.2 below us: near in x, never within a unit.
+    for (int i = 0; i < 9; ++i)
+      Bystander({shift - 3 + 0.75f * static_cast<float>(i), -2.2f, 0}, 100 + i);
+    ProbeActor& first = Bystander({shift + 0.9f, -1.2f, 0}, 10);  // listed first, farther
+    Bystander({shift - 0.2f, -0.8f, 0}, 20);                      // nearer, listed after
+    Frames(1);
+    EXPECT_EQ(Order(me), 9);
+    // The first one walks off: the next listed neighbour decides from the next frame on.
+    first.transform().setPosition({shift + 2.5f, -1.2f, 0});
+    Frames(1);
+    EXPECT_EQ(Order(me), 21);
+  }
 }
 
 TEST_F(Motion, TwoFightersOnTheSameLineKeepTheirOrders) {
@@ -165,9 +189,7 @@ TEST_F(Motion, NearerFighterDrawsInFrontAndStaysThere) {
 TEST_F(Motion, FightersOutOfViewOrNoCameraAreNotSorted) {
   Registry();
   ProbeActor& me = SpawnFighter({0, -1, 0});
-  ProbeActor& other = SpawnFighter({0.5f, -1.5f, 0});
-  other.mSpriteRenderer->setSortingOrder(5);
-  other.SetEnabled(false);
+  ProbeActor& other = Bystander({0.5f, -1.5f, 0}, 5);
   Frames(1);
   EXPECT_EQ(Order(me), 0);  // no camera at all
 
