@@ -17,10 +17,11 @@ class SeamRef {
  public:
   SeamRef() = default;
 
-  // The first active component of the scene that plays the role; empty when none does.
-  static SeamRef Find() {
+  // The first active component of the scene that plays the role (or the first at all with
+  // `includeInactive`); empty when none does.
+  static SeamRef Find(bool includeInactive = false) {
     SeamRef found;
-    for (I* role : World::Instance().FindObjectsOfType<I>()) {
+    for (I* role : World::Instance().FindObjectsOfType<I>(includeInactive)) {
       if (auto* component = dynamic_cast<Component*>(role)) {
         found.component_ = component;
         found.role_ = role;

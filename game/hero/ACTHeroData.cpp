@@ -4,11 +4,9 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SeamRef.h"
 #include "engine/core/Transform.h"
 #include "game/hero/ACTHero.h"
 #include "game/hero/DisplayBlood.h"
-#include "game/hero/HeroAttrPage.h"
 #include "game/hero/HeroSkillRecords.h"
 #include "game/hero/UIHeroBarManager.h"
 #include "game/level/HeroInfoManager2D.h"
@@ -164,7 +162,9 @@ void ACTHeroData::UpdateBarShow() {
   if (!bars) return;
   bars->SetHP(_hp, heroInfo->startHp);
   bars->SetMP(_mp, heroInfo->startMp);
-  if (auto page = eng::SeamRef<HeroAttrPage>::Find()) page->SetAttr(heroInfo);
+  if (!attrPage) attrPage = eng::SeamRef<HeroAttrPage>::Find(/*includeInactive=*/true);
+  if (attrPage && attrPage.component()->gameObject().activeInHierarchy())
+    attrPage->SetAttr(heroInfo);
 }
 
 }  // namespace wf

@@ -8,7 +8,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Multicast.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SeamRef.h"
 #include "game/common/HeroInfo.h"
+#include "game/hero/HeroAttrPage.h"
 #include "game/hero/HeroSkillRecords.h"
 #include "game/level/LevelHeroStats.h"
 
@@ -111,6 +113,9 @@ class ACTHeroData : public eng::Component, public LevelHeroStats {
   eng::Transform* mTransform = nullptr;  // this object's own transform
   eng::Ref<DisplayBlood> displayBlood;
   eng::Ref<ACTHero> hero;
+  // The knapsack's attribute page, kept once found: it is hidden through the fight, and a
+  // search of the scene on every blow the hero takes grew with the crowd.
+  eng::SeamRef<HeroAttrPage> attrPage;
   float _hp = 0;
   float _mp = 0;
   bool infoLoaded_ = false;
