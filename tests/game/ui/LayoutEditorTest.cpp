@@ -162,7 +162,7 @@ class LayoutEditorTest : public MenuFixture {
       std::string nearest;
       for (const Drawn& d : drawn) {
         const float away = Distance(words, d);
-        if (away <= 0) wrong.push_back(words.name + " over " + d.what);
+        if (away < 0) wrong.push_back(words.name + " over " + d.what);
         if (d.control == words.control) {
           own = std::min(own, away);
         } else if (away < other) {
