@@ -71,8 +71,10 @@ constexpr float kRollLead = 0.07f;
 constexpr float kWindUpEnd = 0.5f;
 constexpr int kDodgeFrames = 25;
 constexpr int kEvadeFrames = 40;
-// Coins and potions nearer than this are picked up while nobody is close.
+// Coins and potions nearer than this are picked up while nobody is close, and this near with
+// an enemy close.
 constexpr float kPickupReach = 4.0f;
+constexpr float kPickupNear = 1.2f;
 constexpr float kEnemyNear = 3.0f;
 // Walking that gains less than this over kStuckFrames is blocked (a cask): hit and sidestep.
 constexpr float kStuckGain = 0.05f;
@@ -239,12 +241,12 @@ void Autoplay::Fight() {
   if (Dodge(at)) return;
   const bool enemyNear = nearest.object && std::fabs(nearest.dx) < kEnemyNear;
   Drink(enemyNear);
-  if (!enemyNear) {
-    if (std::optional<eng::Vec2> item = Pickup(at)) {
-      WalkTo(at, *item, 0.15f, 0.1f);
-      Unstick(at, !wanted_.empty());
-      return;
-    }
+  // With an enemy close only what lies a step away is picked up: a boss that follows the
+  // hero everywhere would keep every coin of the stage on the ground.
+  if (std::optional<eng::Vec2> item = Pickup(at, enemyNear ? kPickupNear : kPickupReach)) {
+    WalkTo(at, *item, 0.15f, 0.1f);
+    Unstick(at, !wanted_.empty());
+    return;
   }
   if (!nearest.object && left == 0) return;  // the last one is down: the win comes
   if (!nearest.object) {
@@ -516,9 +518,9 @@ void Autoplay::WalkTo(eng::Vec2 hero, eng::Vec2 spot, float xSlack, float ySlack
 }
 
 // The nearest coin or potion within reach, on the ground.
-std::optional<eng::Vec2> Autoplay::Pickup(eng::Vec2 hero) const {
+std::optional<eng::Vec2> Autoplay::Pickup(eng::Vec2 hero, float reach) const {
   std::optional<eng::Vec2> nearest;
-  float best = kPickupReach;
+  float best = reach;
   auto consider = [&](const eng::GameObject& item) {
     const eng::Vec2 at = item.transform().position().xy();
     const float d = eng::Vec2::Distance(at, hero);
@@ -537,13 +539,17 @@ std::optional<eng::Vec2> Autoplay::Pickup(eng::Vec2 hero) const {
 }
 
 // A hero that walks and does not get on is blocked, mostly by a cask: hit it, and step across
-// the band for a moment.
+// the band for a moment. One that blows, casts, flinches or rolls does not walk meanwhile.
 void Autoplay::Unstick(eng::Vec2 hero, bool walking) {
   if (sidestepFrames_ > 0) {
     --sidestepFrames_;
     Hold(sidestepKey_);
     return;
   }
+  const wf::ACTHero* actor = wf::CharacterManager::Instance()->currentACTHero.get();
+  walking = walking && actor &&
+            (actor->IsCurrentActorState(wf::ActorAnimaState::Idle) ||
+             actor->IsCurrentActorState(wf::ActorAnimaState::Run));
   const bool gained = eng::Vec2::Distance(hero, lastHero_) >= kStuckGain;
   if (!walking || gained) {
     stuckFrames_ = 0;

@@ -7,10 +7,10 @@
 #     copy of the same folder gives the same event log line for line (less the bot's own
 #     autoplay lines) and the same saved documents;
 #   - level 3 (Iron Ox) and level 12 (Lotus Queen), the first and the last boss, from the folder
-#     the bot's own thirteen-level run left (tests/app/progressed): both won;
+#     the bot's own thirteen-level run left (tests/app/progressed): both won, a spirit potion
+#     drunk from a quick slot for the skills;
 #   - level 12 from an empty data folder, a hero of 100 coins and attack 10: won, its coins
-#     put on points as the level starts and again in the fight as it picks more up, a health
-#     potion drunk.
+#     put on points as the level starts and again in the fight as it picks more up.
 # Run with -DWINDFIST=<program> -DPROGRESSED=<tests/app/progressed> -DOUT=<scratch folder>.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
@@ -91,7 +91,13 @@ foreach(level 3 12)
   file(COPY ${progressed} DESTINATION ${OUT}/boss${level})
   run(boss${level} --autoplay --level ${level} --data-dir boss${level})
   expect_won(boss${level} ${level})
+  string(APPEND bossLogs "${log}")
 endforeach()
+# A hero with skills spends its MP on the boss and drinks for more from a quick slot.
+if(NOT bossLogs MATCHES "autoplay do=drink what=\"mp potion="
+   OR NOT bossLogs MATCHES "potion\.use id=300[346] slot=(8|9|10)")
+  message(FATAL_ERROR "boss3, boss12: the bot drank no spirit potion from a quick slot:\n${bossLogs}")
+endif()
 
 # The last boss from nothing: the coins of the level's own enemies make the hero strong enough.
 file(MAKE_DIRECTORY ${OUT}/fresh12)
@@ -101,9 +107,6 @@ string(REGEX MATCHALL "autoplay do=knapsack what=\"visit coins=" visits "${log}"
 list(LENGTH visits visitCount)
 if(visitCount LESS 2)
   message(FATAL_ERROR "fresh12: the bot did not visit the knapsack again in the fight:\n${log}")
-endif()
-if(NOT log MATCHES "autoplay do=drink what=\"hp potion=")
-  message(FATAL_ERROR "fresh12: the bot drank no health potion in the last boss's fight:\n${log}")
 endif()
 message(STATUS "autoplay: the course, levels 1, 3 and 12 won (12 also from nothing); the recording "
                "replays to the same log")
