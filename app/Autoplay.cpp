@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -10,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiPath.h"
+#include "game/actors/ActorMap.h"
 #include "game/common/GameSetting.h"
 #include "game/enemies/ACTEnemy.h"
 #include "game/enemies/ChatWindow.h"
@@ -75,6 +77,8 @@ constexpr int kEvadeFrames = 40;
 // an enemy close.
 constexpr float kPickupReach = 4.0f;
 constexpr float kPickupNear = 1.2f;
+// The hero takes what lies this far off the floor it walks on.
+constexpr float kGrasp = 0.35f;
 constexpr float kEnemyNear = 3.0f;
 // Walking that gains less than this over kStuckFrames is blocked (a cask): hit and sidestep.
 constexpr float kStuckGain = 0.05f;
@@ -402,9 +406,13 @@ void Autoplay::Attack(const Target& target) {
     return;
   }
   CastSkill(target);
-  // Near a boss a press waits for the blow before to end: a queued combo step would hold the
-  // hero in place when the boss starts a move.
-  if (bossNear_ && hero->IsCurrentActorState(wf::ActorAnimaState::Attack)) return;
+  // Near a boss, and at a body in the air, a press waits for the blow before to end: a queued
+  // combo step would hold the hero in place when the boss starts a move, and its second blow
+  // meets the closed hit gate of a body the first one just struck, where a fresh first blow
+  // lands once the gate opens again. A soldier on its feet gets the whole combo, whose last
+  // blow knocks it away and gives the hero room.
+  const bool single = bossNear_ || target.enemy->IsFlying();
+  if (single && hero->IsCurrentActorState(wf::ActorAnimaState::Attack)) return;
   if (frame_ - lastAttack_ >= kComboFrames) {
     Tap(kAttack);
     lastAttack_ = frame_;
@@ -517,12 +525,18 @@ void Autoplay::WalkTo(eng::Vec2 hero, eng::Vec2 spot, float xSlack, float ySlack
   if (spot.y < hero.y - ySlack) Hold(kDown);
 }
 
-// The nearest coin or potion within reach, on the ground.
+// The nearest coin or potion within reach, on the ground, and the spot of the floor where
+// the hero takes it. One that lies off the floor (a boss's coins scatter) further than the
+// hero's grasp is left: walking at it would get nowhere.
 std::optional<eng::Vec2> Autoplay::Pickup(eng::Vec2 hero, float reach) const {
+  const wf::ActorMap* map = wf::ActorMap::Current();
   std::optional<eng::Vec2> nearest;
   float best = reach;
   auto consider = [&](const eng::GameObject& item) {
-    const eng::Vec2 at = item.transform().position().xy();
+    const eng::Vec2 lies = item.transform().position().xy();
+    eng::Vec2 at{lies.x, std::clamp(lies.y, wf::GameSetting::BottomPosY, wf::GameSetting::UpPosY)};
+    if (map) at.x = std::clamp(at.x, map->StripLeft(), map->StripRight());
+    if (eng::Vec2::Distance(at, lies) > kGrasp) return;
     const float d = eng::Vec2::Distance(at, hero);
     if (d < best) {
       best = d;

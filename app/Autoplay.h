@@ -28,12 +28,13 @@ namespace app {
 //     again in the fight (the knapsack pauses it) once the coins picked up pay for the next
 //     point or skill, or a potion picked up would go onto a quick slot;
 //   - in a fight it walks to the nearest enemy in view (a body knocked into the air stands
-//     over its shadow and is not chased), lines up on its depth, faces it and combos (J),
-//     casts the dearest ready skill the MP pays for (U I O), dodges (H) a boss's wind-up,
-//     walks over coins and potions (with an enemy close only those a step away), breaks a
-//     cask that blocks it, drinks a potion from a quick slot when HP runs low (or MP short of
-//     every skill with an enemy close), turns the chat's pages, takes the revive, walks on
-//     right while nobody is in view and stands still once nobody is left;
+//     over its shadow and is not chased), lines up on its depth, faces it and combos (J; a
+//     blow at a time at a boss or a body in the air), casts the dearest ready skill the MP
+//     pays for (U I O), dodges (H) a boss's wind-up, walks over coins and potions (with an
+//     enemy close only those a step away), breaks a cask that blocks it, drinks a potion from
+//     a quick slot when HP runs low (or MP short of every skill with an enemy close), turns
+//     the chat's pages, takes the revive, walks on right while nobody is in view and stands
+//     still once nobody is left;
 //   - on the result screen Continue (Try again after a loss), which leads to the next level.
 // It draws no random numbers, so a run with --seed plays the same every time. Each decision
 // is logged as an `autoplay` event; `autoplay.summary` ends the run.
