@@ -337,14 +337,15 @@ bool Autoplay::Revive() {
 }
 
 // At the start of each level (a retry is a new start), when its dialogue is over; and again
-// in the fight (it pauses the level) once the coins picked up pay for what the last visit
-// would have bought next, or a potion picked up would go onto a quick slot.
+// in the fight (it pauses the level) once the coins picked up pay twice for what the last
+// visit would have bought next (not after every coin: each visit takes the player's time),
+// or a potion picked up would go onto a quick slot.
 bool Autoplay::VisitKnapsack(wf::GameManager& level) {
   const bool start = visitedLevel_.get() != &level.gameObject();
   // A visit that gave up is not made again in that level: it would give up again.
   const bool again = !start && !knapsack_.GaveUp() && evadeFrames_ == 0 && !finger_.Busy() &&
                      frame_ - lastVisit_ >= kVisitFrames &&
-                     ((knapsack_.NextPrice() > 0 && level.myMoney >= knapsack_.NextPrice()) ||
+                     ((knapsack_.NextPrice() > 0 && level.myMoney >= 2 * knapsack_.NextPrice()) ||
                       AutoplayKnapsack::PotionToSlot());
   if (!knapsack_.Visiting() && (start || again)) {
     visitedLevel_ = &level.gameObject();

@@ -25,8 +25,8 @@ namespace app {
 //   - in the Training Yard's course it does what each lesson's hand shows (AutoplayCourse);
 //   - as a level starts it visits the knapsack: buys a skill or points as the coins allow,
 //     loads its skills and drags potions onto the quick slots (AutoplayKnapsack); it visits
-//     again in the fight (the knapsack pauses it) once the coins picked up pay for the next
-//     point or skill, or a potion picked up would go onto a quick slot;
+//     again in the fight (the knapsack pauses it) once the coins picked up pay twice for the
+//     next point or skill, or a potion picked up would go onto a quick slot;
 //   - in a fight it walks to the nearest enemy in view (a body knocked into the air stands
 //     over its shadow and is not chased), lines up on its depth, faces it and combos (J; a
 //     blow at a time at a boss or a body in the air), casts the dearest ready skill the MP
