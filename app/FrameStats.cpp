@@ -1,5 +1,6 @@
 #include "app/FrameStats.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -22,6 +23,7 @@ std::string Milliseconds(double seconds) {
 
 void FrameStats::Add(double wallSeconds, double stepSeconds, const eng::Renderer* renderer) {
   wall_ += wallSeconds;
+  longest_ = std::max(longest_, wallSeconds);
   step_ += stepSeconds;
   ++frames_;
   if (renderer && renderer->framesDrawn() != lastDrawn_) {
@@ -34,10 +36,11 @@ void FrameStats::Add(double wallSeconds, double stepSeconds, const eng::Renderer
 
 void FrameStats::Report(const eng::Renderer* renderer) {
   eng::log::Event("frame", {{"ms", Milliseconds(wall_ / frames_)},
+                            {"max_ms", Milliseconds(longest_)},
                             {"draw_ms", Milliseconds(drawn_ ? draw_ / drawn_ : 0)},
                             {"sprites", std::to_string(renderer ? renderer->spritesDrawn() : 0)},
                             {"rss_kb", std::to_string(eng::platform::ResidentBytes() / 1024)}});
-  wall_ = step_ = draw_ = 0;
+  wall_ = step_ = draw_ = longest_ = 0;
   frames_ = drawn_ = 0;
 }
 

@@ -60,7 +60,7 @@ else()
   set(resident "[1-9][0-9]*")
 endif()
 file(STRINGS ${OUT}/stats.log lines
-     REGEX " frame ms=[0-9.]+ draw_ms=[0-9.]+ sprites=[1-9][0-9]* rss_kb=${resident}$")
+     REGEX " frame ms=[0-9.]+ max_ms=[0-9.]+ draw_ms=[0-9.]+ sprites=[1-9][0-9]* rss_kb=${resident}$")
 list(LENGTH lines count)
 if(NOT count EQUAL 2)
   file(READ ${OUT}/stats.log log)
