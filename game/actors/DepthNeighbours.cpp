@@ -46,32 +46,35 @@ void DepthNeighbours::File(const ActorRegistry::ActorList& list, float width) {
   frame_ = eng::Time::frameCount();
   width_ = width;
   filedEntries_ = list.size();
-  std::vector<Filed> places;
-  std::vector<float> xs;
-  double leftmost = INFINITY;
+  std::vector<Place> places;
   for (size_t entry = 0; entry < list.size(); ++entry) {
     const Actor* actor = list[entry].get();
     if (!actor) continue;
     const eng::Vec2 at = actor->transform().position().xy();
     if (!std::isfinite(at.x) || !std::isfinite(at.y)) continue;  // nowhere: near no one
-    places.push_back({entry, at.y});
-    xs.push_back(at.x);
-    leftmost = std::min(leftmost, static_cast<double>(at.x));
+    places.push_back({entry, at});
   }
-  left_ = places.empty() ? 0 : std::floor(leftmost / width) * width;
-  // A counting sort by column keeps each column in list order.
-  std::vector<int64_t> columnOf(places.size());
-  int64_t columns = 1;
+  const auto leftmost = std::min_element(
+      places.begin(), places.end(), [](const Place& a, const Place& b) { return a.at.x < b.at.x; });
+  left_ = leftmost == places.end() ? 0 : std::floor(leftmost->at.x / width) * width;
+  SortIntoColumns(places);
+}
+
+// A counting sort by column keeps each column in list order.
+void DepthNeighbours::SortIntoColumns(const std::vector<Place>& places) {
+  std::vector<size_t> columnOf(places.size());
+  size_t columns = 1;
   for (size_t i = 0; i < places.size(); ++i) {
-    columnOf[i] = ColumnOf(xs[i]);
+    columnOf[i] = static_cast<size_t>(ColumnOf(places[i].at.x));
     columns = std::max(columns, columnOf[i] + 1);
   }
-  columnStart_.assign(static_cast<size_t>(columns) + 1, 0);
-  for (int64_t c : columnOf) ++columnStart_[c + 1];
+  columnStart_.assign(columns + 1, 0);
+  for (size_t c : columnOf) ++columnStart_[c + 1];
   for (size_t c = 1; c < columnStart_.size(); ++c) columnStart_[c] += columnStart_[c - 1];
   filed_.resize(places.size());
   std::vector<size_t> fill(columnStart_.begin(), columnStart_.end() - 1);
-  for (size_t i = 0; i < places.size(); ++i) filed_[fill[columnOf[i]]++] = places[i];
+  for (size_t i = 0; i < places.size(); ++i)
+    filed_[fill[columnOf[i]]++] = {places[i].entry, places[i].at.y};
 }
 
 int64_t DepthNeighbours::ColumnOf(float x) {

@@ -44,6 +44,10 @@ class DepthNeighbours {
     size_t entry;
     float y;
   };
+  struct Place {
+    size_t entry;
+    eng::Vec2 at;
+  };
   struct Range {
     const Filed* next;
     const Filed* end;
@@ -57,6 +61,7 @@ class DepthNeighbours {
   // The next candidate in list order, over the columns around; false when there is none.
   static bool Next(size_t& entry);
   static void File(const ActorRegistry::ActorList& list, float width);
+  static void SortIntoColumns(const std::vector<Place>& places);
   // The column of x, counted from the leftmost actor's and within 0 .. kMostColumns - 1.
   static int64_t ColumnOf(float x);
 
