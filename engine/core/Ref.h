@@ -13,8 +13,9 @@ namespace eng {
 // throws a Fault instead of touching freed memory. Lists of scene objects hold these, never raw
 // or owning pointers.
 //
-// Reading one costs no atomic operation: it keeps the target's address beside the weak handle
-// and gives it while the handle has not expired (targets are freed on the main thread only).
+// Reading one takes no atomic increment and decrement of the shared count, as locking the weak
+// handle would: it keeps the target's address beside the weak handle and gives it while the
+// handle has not expired (targets are freed on the main thread only).
 template <class T>
 class Ref {
  public:
