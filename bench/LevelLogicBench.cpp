@@ -46,21 +46,22 @@ constexpr const char* kMapInfo =
     "mapId=\"0\" music=\"0\" combo=\"10\" pctTime=\"30\" pctHp=\"40\" score=\"4\" />\n"
     "</Infos>\n";
 
-// Far beyond the first view: the camera, held by a hero who never walks, never shows it.
-constexpr const char* kSleeperRow =
-    "    <Info enemyId=\"1001\" hp=\"100000\" atk=\"5\" thinkTime=\"1.2\" addMoney=\"5\" "
-    "atkRate=\"0.5\" skillRate=\"0.1\" posX=\"200\" posY=\"-0.65\" />\n";
+// A level 1 row: a soldier that does not fall during a benchmark.
+std::string EnemyRow(int enemyId, float x, float y) {
+  return "    <Info enemyId=\"" + std::to_string(enemyId) +
+         "\" hp=\"100000\" atk=\"5\" thinkTime=\"1.2\" addMoney=\"5\" atkRate=\"0.5\" "
+         "skillRate=\"0.1\" posX=\"" +
+         std::to_string(x) + "\" posY=\"" + std::to_string(y) + "\" />\n";
+}
 
-// A level 1 row per enemy, spread over the first view and the ground band, and the sleeper.
+// A row per enemy, spread over the first view and the ground band, and the sleeper far beyond
+// it, which the camera, held by a hero who never walks, never shows.
 std::string EnemyList(int enemies) {
-  std::string rows = kSleeperRow;
+  std::string rows = EnemyRow(1001, 200, -0.65f);
   for (int i = 0; i < enemies; ++i) {
     const float x = -6.0f + static_cast<float>(i * 7 % 23) * 0.35f;
     const float y = -0.65f - static_cast<float>(i * 3 % 11) * 0.12f;
-    rows += "    <Info enemyId=\"" + std::to_string(1001 + i % 4) +
-            "\" hp=\"100000\" atk=\"5\" thinkTime=\"1.2\" addMoney=\"5\" atkRate=\"0.5\" "
-            "skillRate=\"0.1\" posX=\"" +
-            std::to_string(x) + "\" posY=\"" + std::to_string(y) + "\" />\n";
+    rows += EnemyRow(1001 + i % 4, x, y);
   }
   return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Infos>\n  <level1>\n" + rows +
          "  </level1>\n</Infos>\n";
