@@ -135,13 +135,18 @@ struct Autoplay::Strikes {
   int count;
 };
 
-namespace {
-constexpr float kOrbReaches = (4.0f / 9 + 0.15f) / (10.0f / 9);
-constexpr Autoplay::Strikes kTimedSkills[] = {{2001, 8.0f / 9, {4.0f / 8, 0}, 1},
-                                              {2002, 6.0f / 10, {2.0f / 6, 0}, 1},
-                                              {2003, 10.0f / 9, {kOrbReaches, 0}, 1},
-                                              {2004, 11.0f / 11, {2.0f / 11, 6.0f / 11}, 2}};
-}  // namespace
+// The strikes of the boss's skill; nullptr when its skill is not rolled through.
+const Autoplay::Strikes* Autoplay::SkillStrikes(int boss) {
+  constexpr float kOrbReaches = (4.0f / 9 + 0.15f) / (10.0f / 9);
+  static constexpr Strikes kTimedSkills[] = {{2001, 8.0f / 9, {4.0f / 8, 0}, 1},
+                                             {2002, 6.0f / 10, {2.0f / 6, 0}, 1},
+                                             {2003, 10.0f / 9, {kOrbReaches, 0}, 1},
+                                             {2004, 11.0f / 11, {2.0f / 11, 6.0f / 11}, 2}};
+  for (const Strikes& timed : kTimedSkills) {
+    if (timed.boss == boss) return &timed;
+  }
+  return nullptr;
+}
 
 // The enemy fought: where it stands and what it does.
 struct Autoplay::Target {
@@ -458,10 +463,7 @@ bool Autoplay::Dodge(eng::Vec2 hero) {
     evadeFrames_ = skill ? kEvadeFrames : kEvadeFrames / 2;
     rolled_ = false;
     // A skill reaches too far to walk out of in time: its strikes are rolled through.
-    strikes_ = nullptr;
-    for (const Strikes& timed : kTimedSkills) {
-      if (skill && enemy->EnemyData().enemyId == timed.boss) strikes_ = &timed;
-    }
+    strikes_ = skill ? SkillStrikes(enemy->EnemyData().enemyId) : nullptr;
     striking_ = object;
     nextStrike_ = 0;
     evadeRolls_ = !strikes_;

@@ -50,11 +50,9 @@ class Autoplay {
   // Logs the summary line (levels played, won, lost, frames, faults and errors logged).
   void Finish() const;
 
- public:
-  struct Strikes;
-
  private:
   struct Target;
+  struct Strikes;
 
   void Menu(int scene);
   void Fight();
@@ -65,6 +63,7 @@ class Autoplay {
   bool Drink(bool enemyNear);
   void Attack(const Target& target);
   bool Dodge(eng::Vec2 hero);
+  static const Strikes* SkillStrikes(int boss);
   void RollThrough();
   bool BossWithin(eng::Vec2 hero, float distance) const;
   void CastSkill(const Target& target);
