@@ -347,12 +347,7 @@ bool Autoplay::Revive() {
 // or a potion picked up would go onto a quick slot.
 bool Autoplay::VisitKnapsack(wf::GameManager& level) {
   const bool start = visitedLevel_.get() != &level.gameObject();
-  // A visit that gave up is not made again in that level: it would give up again.
-  const bool again = !start && !knapsack_.GaveUp() && evadeFrames_ == 0 && !finger_.Busy() &&
-                     frame_ - lastVisit_ >= kVisitFrames &&
-                     ((knapsack_.NextPrice() > 0 && level.myMoney >= 2 * knapsack_.NextPrice()) ||
-                      AutoplayKnapsack::PotionToSlot());
-  if (!knapsack_.Visiting() && (start || again)) {
+  if (!knapsack_.Visiting() && (start || VisitAgain(level))) {
     visitedLevel_ = &level.gameObject();
     lastVisit_ = frame_;
     knapsack_.Begin();
@@ -361,6 +356,16 @@ bool Autoplay::VisitKnapsack(wf::GameManager& level) {
   if (!knapsack_.Visiting()) return false;
   knapsack_.Frame(finger_);
   return true;
+}
+
+// Whether the fight is worth pausing for another visit (the pack's slots are read only when the
+// purse is not reason enough). A visit that gave up is not made again in that level: it would
+// give up again.
+bool Autoplay::VisitAgain(const wf::GameManager& level) const {
+  if (knapsack_.GaveUp() || evadeFrames_ > 0 || finger_.Busy()) return false;
+  if (frame_ - lastVisit_ < kVisitFrames) return false;
+  const int price = knapsack_.NextPrice();
+  return (price > 0 && level.myMoney >= 2 * price) || AutoplayKnapsack::PotionToSlot();
 }
 
 // A potion from a quick slot: health when HP runs low, spirit when MP is short of every

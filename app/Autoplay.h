@@ -60,6 +60,7 @@ class Autoplay {
   bool Chat();
   bool Revive();
   bool VisitKnapsack(wf::GameManager& level);
+  bool VisitAgain(const wf::GameManager& level) const;
   bool Drink(bool enemyNear);
   void Attack(const Target& target);
   bool Dodge(eng::Vec2 hero);
