@@ -257,8 +257,8 @@ void Autoplay::Fight() {
     Unstick(at, !wanted_.empty());
     return;
   }
-  if (!nearest.object && left == 0) return;  // the last one is down: the win comes
   if (!nearest.object) {
+    if (left == 0) return;  // the last one is down: the win comes
     // Nobody in view: on to the right, where the next ones stand.
     Hold(kRight);
     Unstick(at, true);
