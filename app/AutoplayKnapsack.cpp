@@ -88,6 +88,15 @@ std::string QuickSlot(int id) {
   return kQuickSlots + "grid" + std::to_string(wf::UIPackGrid::kFirstQuickSlot + id);
 }
 
+// A row of the attribute page, and the points it shows with those pending until OK.
+std::string AttrRow(const char* key) {
+  return kPanel + "attrWindow/row_" + key + "/";
+}
+
+int AttrPoints(const char* key) {
+  return NumberAt(AttrRow(key) + "value") + NumberAt(AttrRow(key) + "pending");
+}
+
 // The potion kind a slot shows ("hp" or "mp"), empty for an empty slot.
 std::string KindIn(const wf::UIPackGrid& slot) {
   if (slot.IsEmpty()) return {};
@@ -229,18 +238,14 @@ AutoplayKnapsack::Step AutoplayKnapsack::Load(AutoplayPointer& finger) {
 // every hit. MP only pays for skills, a small part of the hero's blows (it does not come back
 // in a level): a point of it adds a tenth of 1/mp, and nothing without a skill.
 std::vector<AutoplayKnapsack::Point> AutoplayKnapsack::PointGains() const {
-  auto row = [](const char* key) { return kPanel + "attrWindow/row_" + key + "/"; };
-  auto points = [&](const char* key) {
-    return NumberAt(row(key) + "value") + NumberAt(row(key) + "pending");
-  };
-  auto price = [&](const char* key) { return std::abs(NumberAt(row(key) + "price")); };
+  auto price = [](const char* key) { return std::abs(NumberAt(AttrRow(key) + "price")); };
   auto inverse = [](int value) { return value > 0 ? 1.0f / static_cast<float>(value) : 1.0f; };
-  const int def = points("def");
+  const int def = AttrPoints("def");
   return {
-      {"atk", inverse(points("atk")), price("atk")},
-      {"hp", inverse(points("hp")), price("hp")},
+      {"atk", inverse(AttrPoints("atk")), price("atk")},
+      {"hp", inverse(AttrPoints("hp")), price("hp")},
       {"def", def < kDefLimit ? 1.0f / static_cast<float>(100 - def) : 0.0f, price("def")},
-      {"mp", ownsSkill_ ? kSkillShare * inverse(points("mp")) : 0.0f, price("mp")},
+      {"mp", ownsSkill_ ? kSkillShare * inverse(AttrPoints("mp")) : 0.0f, price("mp")},
   };
 }
 
@@ -267,20 +272,18 @@ const AutoplayKnapsack::Point* AutoplayKnapsack::BestPoint(const std::vector<Poi
 
 // One point where it adds the most for its price, while the purse pays; then OK.
 AutoplayKnapsack::Step AutoplayKnapsack::Points(AutoplayPointer& finger) {
-  auto row = [](const char* key) { return kPanel + "attrWindow/row_" + key + "/"; };
   const std::vector<Point> gains = PointGains();
-  const Point* best = BestPoint(gains, Coins(), &nextPrice_);
+  const int coins = Coins();
+  const Point* best = BestPoint(gains, coins, &nextPrice_);
   if (best && points_ < kMostPoints) {
-    if (Tap(finger, row(best->key) + "btn_add_" + best->key,
-            std::string("point ") + best->key + " coins=" + std::to_string(Coins()))) {
+    if (Tap(finger, AttrRow(best->key) + "btn_add_" + best->key,
+            std::string("point ") + best->key + " coins=" + std::to_string(coins))) {
       ++points_;
     }
     return Step::Points;
   }
   if (points_ > 0) {
-    auto value = [&](const char* key) {
-      return std::to_string(NumberAt(row(key) + "value") + NumberAt(row(key) + "pending"));
-    };
+    auto value = [](const char* key) { return std::to_string(AttrPoints(key)); };
     Tap(finger, kPanel + "attrWindow/btn_ok",
         "ok atk=" + value("atk") + " hp=" + value("hp") + " def=" + value("def") +
             " mp=" + value("mp"));
