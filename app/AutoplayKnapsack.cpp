@@ -212,9 +212,9 @@ AutoplayKnapsack::Step AutoplayKnapsack::Shop(AutoplayPointer& finger) {
   }
   const int coins = Coins();
   nextSkill_ = cheapest.empty() ? 0 : price;
-  float bestGain = 0;
-  for (const Point& stat : PointGains()) bestGain = std::max(bestGain, stat.gain);
-  if (cheapest.empty() || price > coins || bestGain >= kSkillsFromGain) return Step::SkillsTab;
+  if (cheapest.empty() || price > coins || MostGain(PointGains()) >= kSkillsFromGain) {
+    return Step::SkillsTab;
+  }
   ownsSkill_ = true;
   Tap(finger, cheapest + "/btn_buy",
       "buy " + cheapest.substr(cheapest.rfind('/') + 1) + " coins=" + std::to_string(coins));
@@ -249,15 +249,20 @@ std::vector<AutoplayKnapsack::Point> AutoplayKnapsack::PointGains() const {
   };
 }
 
+// The most any one point adds, whatever its price.
+float AutoplayKnapsack::MostGain(const std::vector<Point>& gains) {
+  float most = 0;
+  for (const Point& stat : gains) most = std::max(most, stat.gain);
+  return most;
+}
+
 // The point that adds the most for its price, when the purse pays for it (a cheaper point
 // that adds less is not bought: the coins are saved for the better one); `wanted` gets its
 // price, or the next skill's once no point is worth buying.
 const AutoplayKnapsack::Point* AutoplayKnapsack::BestPoint(const std::vector<Point>& gains,
                                                            int coins, int* wanted) const {
   const Point* best = nullptr;
-  float bestGain = 0;  // the most a point adds
   for (const Point& stat : gains) {
-    bestGain = std::max(bestGain, stat.gain);
     if (stat.gain <= 0 || stat.price <= 0) continue;
     if (!best ||
         stat.gain / static_cast<float>(stat.price) > best->gain / static_cast<float>(best->price)) {
@@ -265,7 +270,7 @@ const AutoplayKnapsack::Point* AutoplayKnapsack::BestPoint(const std::vector<Poi
     }
   }
   // Once a point adds little, the coins are saved for the next skill.
-  if (nextSkill_ > 0 && bestGain < kSkillsFromGain) best = nullptr;
+  if (nextSkill_ > 0 && MostGain(gains) < kSkillsFromGain) best = nullptr;
   *wanted = best ? best->price : nextSkill_;
   return best && best->price <= coins ? best : nullptr;
 }

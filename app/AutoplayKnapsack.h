@@ -75,6 +75,7 @@ class AutoplayKnapsack {
   static std::optional<PotionMove> NextPotion();
   bool Tap(AutoplayPointer& finger, const std::string& path, const std::string& what);
   std::vector<Point> PointGains() const;
+  static float MostGain(const std::vector<Point>& gains);
   const Point* BestPoint(const std::vector<Point>& gains, int coins, int* wanted) const;
   Step Shop(AutoplayPointer& finger);
   Step Load(AutoplayPointer& finger);
