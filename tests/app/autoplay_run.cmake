@@ -95,7 +95,7 @@ foreach(level 3 12)
 endforeach()
 # A hero with skills spends its MP on the boss and drinks for more from a quick slot.
 if(NOT bossLogs MATCHES "autoplay do=drink what=\"mp potion="
-   OR NOT bossLogs MATCHES "potion\.use id=300[346] slot=(8|9|10)")
+   OR NOT bossLogs MATCHES "potion\\.use id=300[346] slot=(8|9|10)")
   message(FATAL_ERROR "boss3, boss12: the bot drank no spirit potion from a quick slot:\n${bossLogs}")
 endif()
 
